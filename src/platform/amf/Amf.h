@@ -7,6 +7,8 @@
 namespace amf {
 
 /// Throws DecodeError on bad bytes. An unknown alias gives a plain object; an undeclared field is skipped.
+/// A date reads as milliseconds, XML as text, a vector or byte array as a list, and a dictionary or an array with
+/// named members as a plain object. What was read may be nested or linked to any depth and is still safe to drop.
 class Reader {
 public:
     Reader(QByteArrayView bytes, const AliasTable& aliases);
@@ -19,6 +21,8 @@ public:
 
     /// Every object read so far. Whoever keeps a cyclic graph must clear() them to free it.
     std::vector<std::shared_ptr<Object>> objects() const;
+    /// Empties every object and list read so far, which frees their cycles. A failed read does so itself.
+    void discard();
 
 private:
     class State;
@@ -30,6 +34,7 @@ public:
     Writer();
     ~Writer();
 
+    /// Lists, records and objects within objects are written as by writeSwitched().
     void writeAmf0(const Value& value);
     void writeAmf3(const Value& value);
     /// An AMF 3 value within an AMF 0 stream.
