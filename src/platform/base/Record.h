@@ -37,7 +37,11 @@ struct Field {
     Value get(const Object& record) const { return access->read(storage(const_cast<Object&>(record))); }
     /// Nothing unsets the field. A value of another type is converted where it can be (number, text, flag), else it
     /// unsets the field too; either way the result is false.
-    bool set(Object& record, const Value& value) const { return access->write(storage(record), value); }
+    bool set(Object& record, const Value& value) const {
+        const bool fits = access->write(storage(record), value);
+        record.noteMisfit(*this, fits ? Value() : value);
+        return fits;
+    }
 };
 
 struct RecordType {
@@ -67,7 +71,7 @@ inline T unsetField() {
 #define RECORD(BaseType)                                                                                               \
     using Base = BaseType;                                                                                             \
     static const RecordType& staticType();                                                                             \
-    const RecordType* type() const override;                                                                           \
+    const RecordType* recordType() const override;                                                                     \
     static void describe() = delete;                                                                                   \
     static constexpr int firstSlot = __COUNTER__ + 1
 

@@ -121,6 +121,6 @@ private:
         static const RecordType described = reflection::Builder::build<Record>(alias);                                 \
         return described;                                                                                              \
     }                                                                                                                  \
-    const RecordType* Record::type() const {                                                                           \
+    const RecordType* Record::recordType() const {                                                                     \
         return &staticType();                                                                                          \
     }

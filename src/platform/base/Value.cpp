@@ -210,6 +210,10 @@ void Object::set(const QString& name, const Value& value) {
         entries()->set(name, value);
 }
 
+Value Object::asGiven(const Field& field) const {
+    return field.get(*this);
+}
+
 void Object::clear() {
     if (type())
         for (const Field& field : type()->fields)

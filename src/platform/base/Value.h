@@ -11,6 +11,7 @@
 
 class Value;
 class ValueMap;
+struct Field;
 struct RecordType;
 
 using Values = CheckedList<Value>;
@@ -132,7 +133,8 @@ public:
     virtual ~Object() = default;
 
     /// Null for a plain object.
-    virtual const RecordType* type() const { return nullptr; }
+    virtual const RecordType* recordType() const { return nullptr; }
+    const RecordType* type() const { return recordType(); }
     /// Null for a record that holds only its declared fields.
     virtual ValueMap* entries() { return nullptr; }
     const ValueMap* entries() const { return const_cast<Object*>(this)->entries(); }
@@ -145,6 +147,11 @@ public:
     void clear();
 
     virtual QString toString() const { return QStringLiteral("[object Object]"); }
+
+    /// Told of every Field::set(), with the value if it did not fit the field and else with an absent one.
+    virtual void noteMisfit(const Field&, const Value&) {}
+    /// A field's value as it was given: the misfit, in a record that keeps them.
+    virtual Value asGiven(const Field& field) const;
 };
 
 class PlainObject final : public Object {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cache/vo/Fight.h"
+#include "cache/vo/Notices.h"
+#include "cache/vo/Owned.h"
+#include "cache/vo/PassportVO.h"
+#include "cache/vo/ServerVO.h"
+#include "db/vo/Adventures.h"
+#include "db/vo/Arenas.h"
+#include "db/vo/Equipment.h"
+#include "db/vo/Events.h"
+#include "db/vo/Guide.h"
+#include "db/vo/Heroes.h"
+#include "db/vo/Items.h"
+#include "db/vo/Shops.h"
+#include "db/vo/Skills.h"
+#include "db/vo/Wars.h"

@@ -1,0 +1,5 @@
+#include "base/RecordDefinition.h"
+#include "db/DataBase.h"
+
+DEFINE_RECORD(StaticTables, "")
+DEFINE_RECORD(DataBase, "")
