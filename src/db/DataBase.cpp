@@ -57,9 +57,12 @@ const AliasTable& DataBase::aliases() {
 bool DataBase::load(QByteArrayView file) {
     try {
         const QByteArray bytes = inflated(file, largestFile);
-        const Value root = amf::Reader(bytes, aliases()).readAmf3();
+        amf::Reader reader(bytes, aliases());
+        const Value root = reader.readAmf3();
         if (root.isObject())
             setDataBase(root);
+        else
+            reader.discard();
         return root.isObject();
     } catch (const DecodeError&) {
         return false;

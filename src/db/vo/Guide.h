@@ -105,4 +105,6 @@ struct ActionParamVO : VOBase {
 struct ActionErrorVO : VOBase {
     RECORD(VOBase);
     FIELD(QString, errorName);
+    /// The error is a lack of gold, which leads the player to the charge screen.
+    FIELD(bool, guide);
 };

@@ -58,7 +58,7 @@ void Graph::setField(Object& record, const Field& field, const Value& value, boo
 
 void Graph::setMember(Object& object, const QString& name, const Value& value, bool referenced) {
     spend(name.size() / 8);
-    if (const Field* field = object.type() ? object.type()->field(name) : nullptr)
+    if (const Field* field = object.recordType() ? object.recordType()->field(name) : nullptr)
         setField(object, *field, value, referenced);
     else if (ValueMap* entries = object.entries())
         entries->set(name, value);
@@ -89,7 +89,7 @@ bool Graph::convertible(Field::Kind kind, const Value& value) {
         return true;
     if (value.isText())
         spend(value.text().size());
-    return !value.isList();
+    return value.items().empty();
 }
 
 } // namespace amf

@@ -160,11 +160,11 @@ private:
     }
 
     void beginObject(const Object& object) {
-        writeTraits(object.type(), object.entries() != nullptr);
+        writeTraits(object.recordType(), object.entries() != nullptr);
         const auto first = std::ssize(steps);
-        if (object.type())
-            for (const Field& field : object.type()->fields)
-                steps.push_back({.value = field.get(object)});
+        if (object.recordType())
+            for (const Field& field : object.recordType()->fields)
+                steps.push_back({.value = object.asGiven(field)});
         if (object.entries()) {
             for (const auto& [key, value] : *object.entries()) {
                 if (key.isEmpty()) // it would end the object

@@ -198,13 +198,13 @@ void ValueMap::clear() {
 }
 
 Value Object::get(const QString& name) const {
-    if (const Field* field = type() ? type()->field(name) : nullptr)
+    if (const Field* field = recordType() ? recordType()->field(name) : nullptr)
         return field->get(*this);
     return entries() ? entries()->value(name) : Value();
 }
 
 void Object::set(const QString& name, const Value& value) {
-    if (const Field* field = type() ? type()->field(name) : nullptr)
+    if (const Field* field = recordType() ? recordType()->field(name) : nullptr)
         field->set(*this, value);
     else if (entries())
         entries()->set(name, value);
@@ -215,8 +215,8 @@ Value Object::asGiven(const Field& field) const {
 }
 
 void Object::clear() {
-    if (type())
-        for (const Field& field : type()->fields)
+    if (recordType())
+        for (const Field& field : recordType()->fields)
             field.set(*this, Value());
     if (entries())
         entries()->clear();

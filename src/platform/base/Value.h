@@ -134,7 +134,6 @@ public:
 
     /// Null for a plain object.
     virtual const RecordType* recordType() const { return nullptr; }
-    const RecordType* type() const { return recordType(); }
     /// Null for a record that holds only its declared fields.
     virtual ValueMap* entries() { return nullptr; }
     const ValueMap* entries() const { return const_cast<Object*>(this)->entries(); }

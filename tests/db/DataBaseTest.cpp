@@ -1,0 +1,109 @@
+#include "Config.h"
+#include "amf/Amf.h"
+#include "base/Zlib.h"
+#include "db/enum/Enums.h"
+#include "support/TestStore.h"
+
+namespace {
+
+using Store = TestStore;
+
+QByteArray fileOf(const Value& root) {
+    amf::Writer writer;
+    writer.writeAmf3(root);
+    return deflated(writer.bytes());
+}
+
+TEST_F(Store, ALoadedRecordIsOneObjectAndItsCyclesGoWithTheStore) {
+    const auto cat = add<HeroCatVO>("herocat_1");
+    cat->heroes = {add<HeroVO>("hero_9", {{"cat", cat}, {"attack", 12.5}}), add<HeroVO>("hero_2", {{"cat", cat}})};
+    add<WarBattleVO>("war_1.0");
+
+    std::weak_ptr<Object> watched;
+    {
+        DataBase loaded;
+        ASSERT_TRUE(loaded.load(db.save()));
+        const auto hero = loaded.get<HeroVO>("hero_9");
+        EXPECT_EQ(hero->attack, 12.5);
+        EXPECT_EQ(loaded.hero[0], hero);
+        EXPECT_EQ(loaded.herocat[0]->heroes[0], hero);
+        EXPECT_EQ(loaded.hero[1]->cat, hero->cat);
+        EXPECT_TRUE(loaded.get<WarBattleVO>("war_1.0"));
+        EXPECT_TRUE(loaded.war.empty());
+        EXPECT_FALSE(loaded.get<NpcVO>("hero_9"));
+        EXPECT_FALSE(loaded.getDataById("Hero_9"));
+        watched = hero.shared();
+    }
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(db.hero[0]->cat, cat);
+}
+
+TEST_F(Store, ABadFileFailsAndChangesNothing) {
+    add<HeroVO>("hero_1");
+    const QByteArray good = db.save();
+    for (const QByteArray& file : {QByteArray(), QByteArray("junk"), good.chopped(9),
+                                   deflated(inflated(good, 1 << 20).chopped(9)), fileOf("no object")}) {
+        EXPECT_FALSE(db.load(file));
+        EXPECT_EQ(db.hero.size(), 1);
+    }
+}
+
+TEST_F(Store, WhatDoesNotFitIsPassedOver) {
+    const auto npc = make<NpcVO>({{"id", "npc_1"}});
+    const Value modules = Value::object({{"hero", Value::list({npc, nullptr, make<HeroVO>()})},
+                                         {"passport", Value::list({make<PassportVO>()})},
+                                         {"nonesuch", Value::list({npc})}});
+    ASSERT_TRUE(db.load(fileOf(Value::object({{"modules", modules}}))));
+    EXPECT_EQ(db.hero.size(), 1);
+    EXPECT_EQ(db.passport, player);
+    EXPECT_FALSE(db.getDataById("npc_1"));
+}
+
+TEST_F(Store, EveryTableHoldsTheTypeOfItsAlias) {
+    EXPECT_EQ(DataBase::aliases().size(), 173);
+    EXPECT_EQ(StaticTables::staticType().fields.size(), 97u);
+    for (const Field& table : StaticTables::staticType().fields)
+        EXPECT_EQ(DataBase::aliases().value("vo." + table.name), &table.access->recordType());
+    EXPECT_EQ(DataBase::aliases().value("vo.mass"), &ObjectVO::staticType());
+}
+
+TEST_F(Store, LookupsGoByNameAndType) {
+    EXPECT_FALSE(ActionEnum::LADDER_LIST10());
+    const auto action = add<ActionVO>("action_ladder_list10");
+    add<NpcVO>("scene_battle_arena");
+    EXPECT_EQ(ActionEnum::LADDER_LIST10(), action);
+    EXPECT_FALSE(SceneEnum::BATTLE_ARENA());
+}
+
+TEST_F(Store, PicturePaths) {
+    const QString before = std::exchange(Config::brelt, "res");
+    const std::pair<QString, const char*> cases[] = {
+        {add<HeroVO>("hero_7")->getIcon(), "res/ui/img/hero/hero_7.png"},
+        {add<ItemSoulVO>("itemsoul_7")->getIcon(), "res/ui/img/hero/hero_7.png"},
+        {add<ItemPieceVO>("itempiece_7")->getExtreme(), "res/ui/img/itempiece/itempiece_7_extreme.png"},
+        {add<ItemUseVO>("itemuse_1")->getIcon(), "res/ui/img/itemuse/itemuse_1.jpg"},
+        {add<SkillQualityVO>("skillquality_2")->getBack(), "res/ui/img/quality/2_bg.jpg"},
+        {add<QualifierEhanceVO>("qualifierenhance_0")->getIcon(), "res/ui/img/qualifierenhance/qualifierenhance_0.png"},
+        {add<NpcVO>("npc_1")->getShadow(), ""},
+    };
+    Config::brelt = before;
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(path, expected);
+}
+
+TEST_F(Store, TheTextFormEndsOnCyclesHoweverDense) {
+    const auto cat = add<HeroCatVO>("herocat_1", {{"type", add<HeroTypeVO>("herotype_a")}});
+    EXPECT_EQ(cat->toString(), "[vo.herocat]: {desc: null, heroes: null, id: herocat_1, name: null, quality: null, "
+                               "type: herotype_a, uuid: 1, }");
+    const auto grade = add<HeroQualityVO>("heroquality_1");
+    grade->upgradeQuality = {grade, add<HeroQualityVO>("heroquality_2")};
+    EXPECT_TRUE(grade->toString().contains("upgradeQuality: heroquality_1,[vo.heroquality]: {breakMax: NaN, "));
+
+    for (int i = 0; i < 40; ++i)
+        add<HeroVO>("hero_" + toText(i));
+    for (const auto& hero : db.hero)
+        hero->relations = {make<RelationVO>({{"friends", Value::listOf(db.hero)}})};
+    EXPECT_LT(db.hero[0]->toString().size(), 2'000'000);
+}
+
+} // namespace
