@@ -1,0 +1,97 @@
+#include "kit/Lettering.h"
+
+#include <QFontMetrics>
+
+namespace art {
+namespace {
+
+QFont brushFont(int size) {
+    QFont font("LXGW WenKai");
+    font.setBold(true);
+    font.setPixelSize(size);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+/// The face is thickened: even the bold weight is too thin to carry a bevel.
+QImage face(Canvas& canvas, const Path& shape, double weight, QColor colour) {
+    canvas.fill(shape, Qt::white);
+    canvas->strokePath(shape, QPen(Qt::white, weight, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    const QRectF bounds = shape.boundingRect();
+    const QColor deep = colour == gold ? mix(gold, amber, .6) : dim(colour, .12);
+    return silhouette(canvas.done(),
+                      vertical(bounds.top(), bounds.bottom(), {lit(colour, .85), lit(colour, .3), deep}));
+}
+
+} // namespace
+
+Path glyphs(const QString& text, double size) {
+    constexpr int drawnSize = 100;
+    const QFont font = brushFont(drawnSize);
+    Path result;
+    result.setFillRule(Qt::WindingFill);
+    double baseline = 0;
+    for (const QString& row : text.split('\n')) {
+        result.addText(-QFontMetricsF(font).horizontalAdvance(row) / 2, baseline, font, row);
+        baseline += drawnSize * 1.12;
+    }
+    return QTransform::fromScale(size / drawnSize, size / drawnSize).map(result);
+}
+
+Path glyphsIn(const QString& text, QRectF area) {
+    const Path shape = glyphs(text, 100);
+    const QRectF bounds = shape.boundingRect();
+    const double scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
+    return QTransform::fromScale(scale, scale).map(shape.translated(-bounds.center())).translated(area.center());
+}
+
+QImage word(const QString& text, const Letters& letters) {
+    const Path shape = glyphs(text, letters.size);
+    const QRectF bounds = inset(shape.boundingRect(), -letters.size * .06);
+    Canvas canvas(bounds.width(), bounds.height());
+    const QImage flat = face(canvas, shape.translated(-bounds.topLeft()), letters.size * .036, letters.colour);
+    const int edge = std::max(1, qRound(letters.size * .065));
+    return cropped(outlined(embossed(flat, letters.size * .035, .55), edge, letters.edge));
+}
+
+QString upright(const QString& text) {
+    return text.split("", Qt::SkipEmptyParts).join('\n');
+}
+
+QImage digitStrip(const QString& characters, QSize cell, QColor colour) {
+    constexpr int fine = 4;
+    const double width = cell.width() * fine, height = cell.height() * fine, edge = height * .075;
+    const QRectF zero = glyphs("0", 100).boundingRect();
+    const double scale = (height - 3.6 * edge) / zero.height();
+
+    Path row;
+    row.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < characters.size(); ++i) {
+        Path shape = QTransform::fromScale(scale, scale).map(glyphs(characters[i], 100));
+        if (shape.boundingRect().height() > height - 3 * edge)
+            shape = glyphsIn(characters[i], {0, 3.6 * edge - height, width, height - 3.6 * edge});
+        const QRectF bounds = shape.boundingRect();
+        const double squeeze = std::min(1.0, (width - 2.5 * edge) / bounds.width());
+        // A full stop advances by half a cell only.
+        const double centre = width * (i + (characters[i] == '.' ? .3 : .5));
+        row.addPath(
+            QTransform(squeeze, 0, 0, 1, centre - bounds.center().x() * squeeze, height - 1.9 * edge).map(shape));
+    }
+    Canvas canvas(width * double(characters.size()), height);
+    canvas.stroke(row, ink, 2.7 * edge);
+    Canvas faces(canvas.area().width(), height);
+    canvas->drawImage(0, 0, face(faces, row, edge * .75, colour));
+    return canvas.done().scaledToHeight(cell.height(), Qt::SmoothTransformation);
+}
+
+QImage prose(const QString& text, int width, int size, QColor colour) {
+    const QFont font = brushFont(size);
+    const QRect needed = QFontMetrics(font).boundingRect(0, 0, width, 0, Qt::TextWordWrap, text);
+    Canvas canvas(width, needed.height());
+    canvas->setFont(font);
+    canvas->setPen(colour);
+    canvas->drawText(canvas.area(), Qt::TextWordWrap, text);
+    return outlined(canvas.done(), 1);
+}
+
+} // namespace art
