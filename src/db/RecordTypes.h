@@ -184,6 +184,7 @@ STATIC_RECORDS(DECLARE_RECORD)
 CACHE_RECORDS(DECLARE_RECORD)
 #undef DECLARE_RECORD
 
+struct AdventureGameVO;
 struct CharVO;
 struct RewardRow;
 struct VOBase;

@@ -74,11 +74,16 @@ struct FestivityVO : VOBase {
     FIELD(Records<FestivityItemVO>, settings);
 };
 
-struct FestivityItemVO : VOBase {
+/// What the parameters mean depends on the condition.
+struct FestivityGoal : VOBase {
     RECORD(VOBase);
-    FIELD(Ref<FestivityCondVO>, cond);
     FIELD(double, param1);
     FIELD(double, param2);
+};
+
+struct FestivityItemVO : FestivityGoal {
+    RECORD(FestivityGoal);
+    FIELD(Ref<FestivityCondVO>, cond);
     FIELD(Records<FestivityBonusVO>, rewards);
 };
 
@@ -108,10 +113,8 @@ struct FestivityArchiveVO : VOBase {
     FIELD(Ref<FestivityCondVO>, cond);
 };
 
-struct FestivityArchiveItemVO : VOBase {
-    RECORD(VOBase);
-    FIELD(double, param1);
-    FIELD(double, param2);
+struct FestivityArchiveItemVO : FestivityGoal {
+    RECORD(FestivityGoal);
     FIELD(Records<RewardRow>, rewards);
 };
 

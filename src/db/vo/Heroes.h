@@ -94,7 +94,9 @@ struct HeroGrowupVO : VOBase {
     FIELD(double, from);
     FIELD(double, to);
 
-    QString getTxt() const { return getExtension("ui/img/herogrowup/" + uuid + "_txt.png"); }
+    QString getTxt() const {
+        return uuid.isNull() ? QString() : getExtension("ui/img/herogrowup/" + uuid + "_txt.png");
+    }
 };
 
 struct UpgradeVO : VOBase {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "routes/Route.h"
+
+struct ChatInfoArgs {
+    WayBack back;
+};
+
+ROUTE(ChatInfoView, "chat.ChatInfoView", ChatInfoArgs);

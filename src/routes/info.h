@@ -1,0 +1,5 @@
+#pragma once
+
+#include "routes/Route.h"
+
+ROUTE(VipListView, "info.VipListView", NoArgs);
