@@ -37,8 +37,9 @@ QColor vivid(QColor colour) {
 }
 
 QColor gradeColour(int grade) {
-    constexpr QColor grades[] = {{0xf2, 0xa8, 0x28}, {0xa8, 0x52, 0xe0}, {0x3c, 0x8c, 0xe6}, {0x46, 0xb0, 0x58}};
-    return grade >= 0 && grade < 4 ? grades[grade] : steel;
+    constexpr QColor grades[] = {
+        {0xf2, 0xa8, 0x28}, {0xa8, 0x52, 0xe0}, {0x3c, 0x8c, 0xe6}, {0x46, 0xb0, 0x58}, {0xf0, 0x46, 0x2a}};
+    return grade >= 0 && grade < 5 ? grades[grade] : steel;
 }
 
 QBrush linear(QPointF from, QPointF to, const Colours& colours) {

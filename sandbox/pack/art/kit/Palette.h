@@ -19,7 +19,7 @@ QColor dim(QColor colour, double share);
 QColor fade(QColor colour, double alpha);
 /// Full saturation and brightness, for glows.
 QColor vivid(QColor colour);
-/// 0 to 3: the grades 甲, 乙, 丙, 丁.
+/// 0 to 3: the grades 甲, 乙, 丙, 丁. 4 is the one above 甲, reached by advancing.
 QColor gradeColour(int grade);
 
 /// The colours of a gradient are evenly spaced.

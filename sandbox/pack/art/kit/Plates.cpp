@@ -209,7 +209,7 @@ QImage cellBorder(QColor colour, int size) {
     for (int i = 0; i < 8; ++i)
         canvas.stroke(box(inset(area, 3 + i), 3), fade(colour, .4 * (8 - i) * (8 - i) / 64), 1.1);
     canvas.wire(box(area, 6), 6, colour);
-    cornerPieces(canvas, inset(canvas.area(), 1), 25, mix(colour, gold, .55));
+    cornerPieces(canvas, inset(canvas.area(), 1), 25, colour == bronze ? bronze : gold);
     return canvas.done();
 }
 

@@ -1,6 +1,8 @@
 #include "kit/Things.h"
 
 #include "kit/Arms.h"
+#include "kit/Cast.h"
+#include "kit/Head.h"
 #include "kit/Lettering.h"
 #include "kit/Ornaments.h"
 
@@ -258,6 +260,47 @@ void taiji(Canvas& canvas, QColor dye) {
     canvas.fill(circle({50, 72}, 6), lit(dye, .5));
 }
 
+void bun(Canvas& canvas, QColor dye) {
+    canvas.solid(oval({50, 76}, 46, 14), teal, {.depth = 4});
+    canvas.solid(mirrored(path("M50 20 L57 18 L59 26 C92 38 96 80 50 80"), 50), dye, {.depth = 14, .strength = .6});
+    canvas.bothSides(50,
+                     [&] { canvas.stroke(path("M56 27 Q70 34 75 48 M52 28 Q59 38 59 50"), fade(bronze, .7), 1.6); });
+    canvas.fill(oval({50, 23}, 3.5, 2), lacquer);
+}
+
+void mirror(Canvas& canvas, QColor dye) {
+    tassel(canvas, {50, 76}, 23);
+    gilt(canvas, star({50, 44}, 43, 34, 8));
+    canvas.solid(circle({50, 44}, 28), linear({30, 20}, {70, 70}, {ivory, dye, lit(dye, .7), dim(dye, .3)}),
+                 {.depth = 3, .strength = -.6});
+    canvas.sparkle({39, 32}, 13);
+}
+
+void horn(Canvas& canvas, QColor dye) {
+    const Path course = path("M8 44 C20 90 70 84 78 26");
+    canvas.solid(tapered(course, 6, 20, 36), dye, {.depth = 8});
+    for (double along : {.12, .45, .8}) {
+        const QPointF across = polar(3 + 15 * along, 90 - course.angleAtPercent(along));
+        canvas.wire(line(course.pointAtPercent(along) - across, course.pointAtPercent(along) + across), 4);
+    }
+    canvas.at({78, 26}, 8, 1, [&] {
+        gilt(canvas, oval({}, 19, 8));
+        canvas.fill(oval({}, 15, 5), ink);
+    });
+    tassel(canvas, {62, 74}, 23);
+}
+
+void padlock(Canvas& canvas, QColor dye) {
+    canvas.wire(path("M30 48 C24 0 76 0 70 48"), 9, steel);
+    gilt(canvas, box({16, 42, 68, 50}, 10), dye);
+    canvas.fill(circle({50, 61}, 7) + path("M47 62 L53 62 L55 80 L45 80 Z"), ink);
+}
+
+void demon(Canvas& canvas, QColor) {
+    const Figure figure = figureOf("蚩尤");
+    canvas.at({49, 57}, 0, .54, [&] { drawHead(canvas, figure); });
+}
+
 void arm(Canvas& canvas, Weapon weapon, QColor dye) {
     const bool pole = isPoleArm(weapon), small = weapon == Weapon::Fan || weapon == Weapon::Scroll;
     const double middle = pole ? -140 : weapon == Weapon::Bow ? 0 : small ? -40 : -66;
@@ -266,6 +309,7 @@ void arm(Canvas& canvas, Weapon weapon, QColor dye) {
               : weapon == Weapon::Bow ? .38
                                       : .46,
               [&] {
+                  canvas->scale(small ? 1 : 1.35, 1); // slender blades vanish at the size of an icon
                   canvas->translate(0, -middle);
                   drawWeapon(canvas, weapon, dye, -24);
               });
@@ -302,6 +346,11 @@ const std::map<QString, Thing>& things() {
               canvas.solid(star({50, 54}, 47, 23), dye, {.depth = 10, .strength = 1, .line = 2});
           }}},
         {"taiji", {gold, taiji}},
+        {"bun", {ivory, bun}},
+        {"mirror", {teal, mirror}},
+        {"horn", {parchment, horn}},
+        {"lock", {gold, padlock}},
+        {"demon", {lacquer, demon}},
         {"token", {lacquer, token}},
         {"scroll", {lacquer, scroll}},
         {"book", {azure, book}},

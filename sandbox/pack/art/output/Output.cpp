@@ -8,6 +8,7 @@
 #include <atomic>
 #include <future>
 #include <iostream>
+#include <malloc.h>
 
 namespace art {
 
@@ -73,6 +74,9 @@ void writeContactSheet(const QString& path, std::vector<Labelled> pictures) {
 }
 
 int runTool(int argc, char** argv, const std::function<void(const QStringList&)>& tool) {
+    // Handing every freed picture back to the kernel would cost a quarter of the time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "default.warning=false"); // Qt complains of a missing runtime folder
     const QGuiApplication application(argc, argv);
