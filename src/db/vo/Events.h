@@ -115,7 +115,7 @@ struct FestivityArchiveVO : VOBase {
 
 struct FestivityArchiveItemVO : FestivityGoal {
     RECORD(FestivityGoal);
-    FIELD(Records<RewardRow>, rewards);
+    FIELD(Records<FestivityBonusVO>, rewards);
 };
 
 struct InviteVO : VOBase {
