@@ -84,9 +84,9 @@ public:
     CheckedList(std::initializer_list<T> entries) : entries(entries), assigned(true) {}
     CheckedList(std::vector<T> entries) : entries(std::move(entries)), assigned(true) {}
     /// Records of a derived type, as records of their base.
-    template <class U>
-    requires std::is_convertible_v<U*, decltype(std::declval<T>().get())> CheckedList(const CheckedList<Ref<U>>& other)
-        : entries(other.begin(), other.end()), assigned(other.isSet()) {}
+    template <class U, class Entry = T>
+    requires std::is_convertible_v<U*, decltype(std::declval<Entry>().get())>
+    CheckedList(const CheckedList<Ref<U>>& other) : entries(other.begin(), other.end()), assigned(other.isSet()) {}
 
     int size() const { return int(entries.size()); }
     bool empty() const { return entries.empty(); }

@@ -1,9 +1,8 @@
 #include "rtmp/Client.h"
 #include "rtmp/Peer.h"
 #include "support/Printing.h"
+#include "support/RunUntil.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -23,13 +22,6 @@ Protocol shakenClient() {
     protocol.receive(greeting);
     protocol.takeOutput();
     return protocol;
-}
-
-void runUntil(const std::function<bool()>& done) {
-    for (const QDeadlineTimer limit(10'000); !done();) {
-        ASSERT_FALSE(limit.hasExpired());
-        QCoreApplication::processEvents();
-    }
 }
 
 TEST(RtmpChunks, EveryHeaderFormInterleavedAndInAnyPortions) {
