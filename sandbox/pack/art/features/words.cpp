@@ -30,7 +30,7 @@ void plainWords(Skins& skins) {
         "宴请宾朋 赴宴 招财进宝 摇钱树 摇一次 摇十次 万 军饷告急");
     skins.words(txt + "魔王的游戏.",
                 "临时属性 剩余 属性加成 已闯关 无 最多闯关 累计得星 获得奖励统计 选择难度进行闯关");
-    skins.words(txt + "btnName_", "充值");
+    skins.words(txt + "btnName_", "充值 商城 征伐 战役 招募");
 }
 
 /// Names that do not spell their text. Runs of blanks leave room for the numbers that a screen lays over them.

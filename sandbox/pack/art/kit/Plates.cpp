@@ -167,7 +167,8 @@ QImage tag(const QString& text, QColor colour) {
     flag.addPolygon(QList<QPointF>{{4, 4}, {right, 4}, {right - 16, 28}, {right, 52}, {4, 52}, {4, 4}});
     canvas.fill(flag, gloss(canvas.area(), colour));
     canvas.wire(flag, 2.5);
-    canvas.place(word(text, {.colour = lit(gold, .5), .size = 40}), {12, 9, right - 32, 38});
+    if (!text.trimmed().isEmpty())
+        canvas.place(word(text, {.colour = lit(gold, .5), .size = 40}), {12, 9, right - 32, 38});
     return canvas.done();
 }
 

@@ -37,7 +37,7 @@ QImage ribbon(const QString& text = {}, QColor colour = lacquer, QSize size = {6
 QImage band(QSize size, QColor colour = ink);
 /// A wide advertisement: rays, a headline, a smaller line and a picture at the left.
 QImage banner(const QString& headline, const QString& subline, const QImage& emblem, QColor colour = lacquer);
-/// A small swallow-tailed flag with a text.
+/// A small swallow-tailed flag with a text; blanks give an empty one of that length.
 QImage tag(const QString& text, QColor colour = lacquer);
 /// Numbered rules on a transparent ground.
 QImage ruleSheet(const QStringList& rules, int width = 960);

@@ -146,11 +146,9 @@ void key(Canvas& canvas, QColor dye) {
 
 void seal(Canvas& canvas, QColor dye) {
     canvas.solid(path("M14 54 L26 42 L74 42 L86 54 Z"), lit(dye, .3), {.depth = 2});
-    canvas.solid(
-        path(
-            "M30 48 C20 30 32 26 30 14 C42 16 40 28 48 28 C46 10 64 2 72 14 L82 20 L78 28 L68 28 C74 38 72 44 70 48 Z"),
-        dye, {.depth = 6, .strength = 1});
-    canvas.fill(circle({67, 17}, 2), ink);
+    canvas.bothSides(50, [&] { canvas.at({34, 38}, 0, .34, [&] { cloud(canvas); }); });
+    canvas.solid(mirrored(path("M50 8 C72 8 68 28 59 34 L64 48 L50 48"), 50), dye, {.depth = 6, .strength = 1});
+    gem(canvas, {50, 22}, 5, lacquer);
     canvas.solid(box({13, 53, 74, 36}, 3), dye, {.depth = 5});
     fret(canvas, {20, 64, 62, 14}, fade(gold, .95));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Cards.h"
 #include "kit/Emblems.h"
 #include "kit/Ornaments.h"
 #include "kit/Plates.h"

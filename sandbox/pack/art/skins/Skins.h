@@ -1,7 +1,8 @@
 #pragma once
 
+#include "kit/Cards.h"
+#include "kit/Cast.h"
 #include "kit/Emblems.h"
-#include "kit/Landscape.h"
 #include "kit/Ornaments.h"
 #include "kit/Plates.h"
 
@@ -12,13 +13,14 @@
 
 namespace art {
 
-/// How a layout is meant to cut the skin. It goes into the listing only.
+/// How a layout is meant to cut the skin. It goes into the listing, not into the library.
 struct Cut {
     int frames = 1;
     QString grid;
 };
 
 /// All named pictures. "png.dialog.x" goes into the library "dialog"; a name that starts with "ui/" is a file.
+/// A name without a dot is an animation of the game library, drawn as a strip of its frames.
 class Skins {
 public:
     struct Skin {

@@ -10,7 +10,7 @@ namespace {
 
 const std::map<QString, QString> libraryOfGroup{
     {"comp", "ui/assets/comp.swf"},     {"components", "ui/assets/comp.swf"}, {"index", "ui/assets/index.swf"},
-    {"dialog", "ui/assets/dialog.swf"}, {"battle", "ui/assets/battle.swf"},   {"lib", "ui/game/lib.swf"},
+    {"dialog", "ui/assets/dialog.swf"}, {"battle", "ui/assets/battle.swf"},   {"", "ui/game/lib.swf"},
 };
 
 bool isFile(const QString& name) {
@@ -30,7 +30,14 @@ std::vector<Labelled> drawMatching(const Skins& skins, const QRegularExpression&
     return drawn;
 }
 
-void writeLibraries(const QString& root, const std::vector<Labelled>& drawn) {
+std::vector<QImage> framesOf(const QImage& strip, int count) {
+    std::vector<QImage> frames;
+    for (int i = 0, height = strip.height() / count; i < count; ++i)
+        frames.push_back(strip.copy(0, i * height, strip.width(), height));
+    return frames;
+}
+
+void writeLibraries(const QString& root, const Skins& skins, const std::vector<Labelled>& drawn) {
     std::vector<SwfBitmap> bitmaps(drawn.size());
     inParallel(drawn.size(), [&](size_t i) {
         const auto& [name, picture] = drawn[i];
@@ -48,7 +55,10 @@ void writeLibraries(const QString& root, const std::vector<Labelled>& drawn) {
         const auto library = libraryOfGroup.find(name.section('.', 1, 1));
         if (library == libraryOfGroup.end())
             fail("the skin " + name + " belongs to no library");
-        libraries[library->second].addBitmap(name, bitmaps[i]);
+        if (name.contains('.'))
+            libraries[library->second].addBitmap(name, bitmaps[i]);
+        else
+            libraries[library->second].addClip(name, framesOf(drawn[i].picture, skins.all().at(name).cut.frames));
     }
     for (const auto& [group, file] : libraryOfGroup)
         writeFile(root + '/' + file, libraries[file].file());
@@ -76,7 +86,7 @@ int main(int argc, char** argv) {
         if (arguments.size() != 1)
             fail("usage: pack-skins ROOT | --sheet OUT.png REGEX");
         const auto drawn = drawMatching(skins, QRegularExpression("."));
-        writeLibraries(arguments[0], drawn);
+        writeLibraries(arguments[0], skins, drawn);
         writeListing(arguments[0] + "/skins.txt", skins, drawn);
     });
 }

@@ -1,14 +1,22 @@
 #include "records/Painters.h"
 
-#include <QRegularExpression>
-
 namespace art {
 namespace {
 
 QImage rules(const Subject& campaign) {
-    static const QRegularExpression sentenceEnd("(?<=。)|[\r\n]");
-    const QStringList sentences = campaign.desc.split(sentenceEnd, Qt::SkipEmptyParts);
-    return ruleSheet(sentences.isEmpty() ? QStringList{campaign.name} : sentences);
+    static const std::map<QString, QStringList> known{
+        {"challenge",
+         {"擂台共有五个席位，每个席位各有奖励。", "活动期间可挑战任一擂主，获胜即夺得其席位。",
+          "挑战之后需要等待冷却，也可花费元宝立即再战。", "每日的挑战次数用完后，可花费元宝继续挑战。"}},
+        {"qualifier",
+         {"报名之后每轮自动匹配对手，没有对手则轮空。", "每轮开战之前，可购买两种加强提升战力。",
+          "每轮都能获得烽歌积分，可在积分商城兑换珍品。", "积分最高的十位主公将登上排行榜。"}},
+        {"worldboss",
+         {"魔神每天现身两次，每次三十分钟，全服主公合力讨伐。", "每次出战之后需要等待冷却，也可花费元宝立即再战。",
+          "掷骰子可以提升自己的伤害倍数。", "造成的伤害越高，排名越靠前，奖励也越丰厚。"}},
+    };
+    const auto found = known.find(campaign.uuid);
+    return ruleSheet(found == known.end() ? QStringList{campaign.desc} : found->second);
 }
 
 QImage vipBadge(const Subject& vip) {

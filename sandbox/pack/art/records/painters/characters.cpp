@@ -14,21 +14,6 @@ QImage head(const Subject& subject) {
     return canvas.done();
 }
 
-QImage pedestal(const Subject& grade) {
-    const QColor colour = gradeColour(grade.grade);
-    Canvas canvas(360, 130);
-    canvas.solid(path("M14 56 L14 78 C30 136 330 136 346 78 L346 56 Z"),
-                 horizontal(14, 346, {iron, dim(steel, .4), dim(iron, .5)}), {.depth = 5});
-    canvas.solid(oval({180, 56}, 166, 44),
-                 radial({180, 56}, 170, {lit(colour, .4), dim(colour, .45), dim(colour, .75)}), {.depth = 3});
-    canvas.wire(oval({180, 56}, 166, 44), 5, mix(colour, gold, .5));
-    for (double size : {.8, .5})
-        canvas.stroke(oval({180, 56}, 166 * size, 44 * size), fade(lit(colour, .6), .7), 2);
-    for (int i = 1; i < 8; ++i)
-        gem(canvas, {180 + polar(164, i * 22.5).x(), 68 + polar(43, i * 22.5).y()}, 4.5, colour);
-    return canvas.done();
-}
-
 const PainterSet set([](Painters& painters) {
     painters.add("hero npc", ".png", head);
     painters.add("hero npc", "_pic.png", standing);
@@ -44,7 +29,7 @@ const PainterSet set([](Painters& painters) {
     painters.add("quality", "_txt.png", [](const Subject& grade) {
         return word(grade.name, {lit(gradeColour(grade.grade), .15), 84});
     });
-    painters.add("heroquality", ".png", pedestal);
+    painters.add("heroquality", ".png", [](const Subject& grade) { return pedestal(gradeColour(grade.grade)); });
     painters.add("herogrowup", "_txt.png", [](const Subject& growth) {
         return word(growth.name, {growth.uuid.toInt() < 4 ? gradeColour(growth.uuid.toInt()) : steel});
     });

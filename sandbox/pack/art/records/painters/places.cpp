@@ -1,6 +1,6 @@
 #include "kit/Buildings.h"
 #include "kit/Cast.h"
-#include "kit/Landscape.h"
+
 #include "kit/Maps.h"
 #include "output/Output.h"
 #include "records/Painters.h"
@@ -24,17 +24,9 @@ QImage backdrop(const Subject& scene) {
 }
 
 QImage activityCard(const Subject& activity) {
-    Canvas canvas(390, 570);
-    const QRectF area = inset(canvas.area(), 6);
-    canvas->drawImage(area.topLeft(), landscape(sceneryOf(activity), area.size().toSize()));
-    canvas.fill(box(area), vertical(0, 570, {fade(ink, .3), clear, fade(ink, .2), fade(ink, .9)}));
-    canvas.place(radiance(340), {25, 110, 340, 340});
-    if (const QString shown = activity.motif.section(' ', 2); isInCast(shown))
-        canvas.place(fullFigure(figureOf(shown)), {20, 100, 350, 440});
-    else
-        canvas.place(shadowed(emblem(shown, activity.colour), 8), {75, 160, 240, 240});
-    canvas.wire(box(area, 6), 7);
-    cornerPieces(canvas, inset(canvas.area(), 1), 62);
+    const QString shown = activity.motif.section(' ', 2);
+    const QImage picture = isInCast(shown) ? fullFigure(figureOf(shown)) : padded(emblem(shown, activity.colour), 40);
+    Canvas canvas(sceneCard(sceneryOf(activity), {390, 570}, picture, {20, 100, 350, 440}));
     canvas.place(ribbon(activity.name, lacquer, {480, 108}), {10, 30, 370, 84});
     return canvas.done();
 }
