@@ -1,6 +1,7 @@
 #include "kit/Emblems.h"
 
 #include "kit/Lettering.h"
+#include "kit/Memo.h"
 #include "kit/Things.h"
 
 namespace art {
@@ -22,9 +23,7 @@ QImage restyledEmoji(const QString& motif, QColor colour) {
     return outlined(embossed(padded(mottled(aged, .12), 2), 9, .7), 2);
 }
 
-} // namespace
-
-QImage emblem(const QString& motif, QColor colour) {
+QImage drawEmblem(const QString& motif, QColor colour) {
     if (isEmoji(motif))
         return restyledEmoji(motif, colour);
     Canvas canvas(120, 120, 2);
@@ -34,6 +33,13 @@ QImage emblem(const QString& motif, QColor colour) {
     if (motif.front().isLower())
         throw std::runtime_error("no such emblem: " + motif.toStdString());
     return word(motif, {.colour = colour.isValid() ? lit(colour, .3) : gold, .size = 170.0 / double(motif.size())});
+}
+
+} // namespace
+
+QImage emblem(const QString& motif, QColor colour) {
+    static Memo memo;
+    return memo(motif + '|' + (colour.isValid() ? colour.name() : ""), [&] { return drawEmblem(motif, colour); });
 }
 
 QImage cast(const QString& motif, QColor material) {

@@ -79,8 +79,9 @@ private:
         canvas.solid(
             shape, vertical(bounds.top(), bounds.bottom(), {lit(colour, .1), dim(colour, .18)}),
             {.strength = .55, .pattern = [&](Canvas& on) {
-                 for (int i = 0; i < 13; ++i) {
-                     const QPointF end = shape.pointAtPercent((i + .5) / 13);
+                 const QPolygonF edge = pointsAlong(shape, 27);
+                 for (int i = 1; i < edge.size(); i += 2) {
+                     const QPointF end = edge[i];
                      Path fold(root * .7 + end * .3);
                      fold.quadTo(root * .35 + end * .65 + QPointF(7, -3), end);
                      on.fill(tapered(fold, 0, 4.5, 6), fade(dim(colour, .7), .3));

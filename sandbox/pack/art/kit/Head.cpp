@@ -23,8 +23,9 @@ void gilt(Canvas& canvas, const Path& shape) {
 /// Hair, plumes and beards: a body with strands that fan out from `root`.
 void locks(Canvas& canvas, const Path& shape, QColor colour, QPointF root) {
     canvas.solid(shape, colour, {.strength = .55, .line = 1, .pattern = [&](Canvas& on) {
+                                     const QPolygonF tips = pointsAlong(shape, 27);
                                      for (int i = 0; i < 26; ++i) {
-                                         const QPointF tip = shape.pointAtPercent(i / 26.0);
+                                         const QPointF tip = tips[i];
                                          Path strand(root);
                                          strand.quadTo((root + tip) / 2 + QPointF((tip.x() - root.x()) * .25, -3), tip);
                                          on.fill(tapered(strand, 0, 1.3, .3), i % 2 ? fade(ink, .3) : fade(ivory, .17));

@@ -52,10 +52,11 @@ void scales(Canvas& canvas, QRectF area, double size, QColor colour) {
     for (double y = area.top(); y < area.bottom(); y += size * .62, shifted = !shifted)
         for (double x = area.left() - (shifted ? size / 2 : 0); x < area.right(); x += size) {
             arcs.moveTo(x, y);
-            arcs.cubicTo(x, y + size * .8, x + size, y + size * .8, x + size, y);
+            arcs.cubicTo(x - size * .1, y + size * .9, x + size * 1.1, y + size * .9, x + size, y);
+            arcs.cubicTo(x + size * .9, y + size * .72, x + size * .1, y + size * .72, x, y);
         }
-    canvas.stroke(arcs.translated(0, -size * .16), fade(ivory, colour.alphaF() * .4), size * .1);
-    canvas.stroke(arcs, colour, size * .12);
+    canvas.fill(arcs.translated(0, -size * .16), fade(ivory, colour.alphaF() * .4));
+    canvas.fill(arcs, colour);
 }
 
 void gem(Canvas& canvas, QPointF centre, double radius, QColor colour) {

@@ -1,5 +1,6 @@
 #include "kit/Shapes.h"
 
+#include <QLineF>
 #include <QTransform>
 #include <QtMath>
 #include <cctype>
@@ -97,15 +98,34 @@ Path thick(const Path& line, double width) {
     return stroker.createStroke(line).simplified();
 }
 
+QPolygonF pointsAlong(const Path& line, int count) {
+    const QPolygonF corners = line.toSubpathPolygons().value(0, {line.currentPosition(), line.currentPosition()});
+    std::vector<double> reach{0};
+    for (qsizetype i = 1; i < corners.size(); ++i)
+        reach.push_back(reach.back() + QLineF(corners[i - 1], corners[i]).length());
+
+    QPolygonF points;
+    for (int i = 0, next = 1; i < count; ++i) {
+        const double wanted = reach.back() * i / (count - 1);
+        while (next + 1 < corners.size() && reach[next] < wanted)
+            ++next;
+        const double leg = reach[next] - reach[next - 1], share = leg > 0 ? (wanted - reach[next - 1]) / leg : 0;
+        points.append(QLineF(corners[next - 1], corners[next]).pointAt(share));
+    }
+    return points;
+}
+
 Path tapered(const Path& line, double start, double middle, double end) {
     constexpr int steps = 20;
+    const QPolygonF points = pointsAlong(line, steps + 1);
     QPolygonF edge;
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps, swell = 2 * middle - (start + end) / 2;
         const double width = (1 - t) * (1 - t) * start + 2 * t * (1 - t) * swell + t * t * end;
-        const QPointF point = line.pointAtPercent(t), side = polar(width / 2, 90 - line.angleAtPercent(t));
-        edge.append(point + side);
-        edge.prepend(point - side);
+        const QLineF course(points[std::max(i - 1, 0)], points[std::min(i + 1, steps)]);
+        const QPointF side = polar(width / 2, 90 - course.angle());
+        edge.append(points[i] + side);
+        edge.prepend(points[i] - side);
     }
     Path result;
     result.setFillRule(Qt::WindingFill);

@@ -15,6 +15,8 @@ Path circle(QPointF centre, double radius);
 Path oval(QPointF centre, double radiusX, double radiusY);
 Path star(QPointF centre, double outer, double inner, int points = 5);
 Path line(QPointF from, QPointF to);
+/// `count` evenly spaced points from the start of a line to its end. Far quicker than asking the path for each.
+QPolygonF pointsAlong(const Path& line, int count);
 /// The area that a round pen of this width would cover.
 Path thick(const Path& line, double width);
 /// A brush stroke along the line, whose width runs from `start` through `middle` to `end`.

@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
-#include <atomic>
+#include <QThreadPool>
 #include <future>
 #include <iostream>
 #include <malloc.h>
@@ -28,15 +28,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void inParallel(size_t count, const std::function<void(size_t)>& job) {
-    std::atomic<size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers)
-        worker = std::async(std::launch::async, [&] {
-            for (size_t index = next++; index < count; index = next++)
-                job(index);
-        });
-    for (auto& worker : workers)
-        worker.get();
+    // On Qt's own pool, because painting from any other thread is split into tiny jobs for that pool.
+    std::vector<std::packaged_task<void()>> tasks;
+    for (size_t index = 0; index < count; ++index)
+        tasks.emplace_back([&job, index] { job(index); });
+    for (auto& task : tasks)
+        QThreadPool::globalInstance()->start([&task] { task(); });
+    QThreadPool::globalInstance()->waitForDone();
+    for (auto& task : tasks)
+        task.get_future().get();
 }
 
 void writeContactSheet(const QString& path, std::vector<Labelled> pictures) {

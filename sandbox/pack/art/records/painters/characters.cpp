@@ -1,11 +1,13 @@
 #include "kit/Cast.h"
+#include "kit/Memo.h"
 #include "records/Painters.h"
 
 namespace art {
 namespace {
 
 QImage standing(const Subject& subject) {
-    return fullFigure(figureOf(subject.name));
+    static Memo memo;
+    return memo(subject.name, [&] { return fullFigure(figureOf(subject.name)); });
 }
 
 QImage head(const Subject& subject) {

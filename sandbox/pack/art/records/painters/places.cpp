@@ -2,6 +2,7 @@
 #include "kit/Cast.h"
 
 #include "kit/Maps.h"
+#include "kit/Memo.h"
 #include "output/Output.h"
 #include "records/Painters.h"
 
@@ -23,12 +24,17 @@ QImage backdrop(const Subject& scene) {
     return scene.motif == "map" ? warMap(scene.id, jade, {}) : landscape(sceneryOf(scene));
 }
 
-QImage activityCard(const Subject& activity) {
+QImage drawActivityCard(const Subject& activity) {
     const QString shown = activity.motif.section(' ', 2);
     const QImage picture = isInCast(shown) ? fullFigure(figureOf(shown)) : padded(emblem(shown, activity.colour), 40);
     Canvas canvas(sceneCard(sceneryOf(activity), {390, 570}, picture, {20, 100, 350, 440}));
     canvas.place(ribbon(activity.name, lacquer, {480, 108}), {10, 30, 370, 84});
     return canvas.done();
+}
+
+QImage activityCard(const Subject& activity) {
+    static Memo memo;
+    return memo(activity.id, [&] { return drawActivityCard(activity); });
 }
 
 /// A battle's marker, closed above and open below: a camp, a gate or a keep.
