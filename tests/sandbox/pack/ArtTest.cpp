@@ -1,0 +1,73 @@
+#include "assets/AssetLibrary.h"
+#include "db/Records.h"
+#include "support/Printing.h"
+#include "support/SampleData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray packFile(const QString& path) {
+    QFile file(PACK_DIR "/" + path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray resource(const QString& address) {
+    return packFile("ui/brelt/" + address.mid(address.indexOf("ui/")));
+}
+
+TEST(SampleArt, TheClientReadsEverySkinAtItsListedSize) {
+    QHash<QString, QSize> read;
+    for (const char* file : {"assets/comp", "assets/index", "assets/dialog", "assets/battle"}) {
+        const AssetLibrary library(packFile(QString("ui/%1.swf").arg(file)));
+        for (const QString& name : library.names())
+            read[name] = library.bitmap(name).size();
+    }
+    ASSERT_FALSE(read.isEmpty());
+
+    for (const QString& line : QString(packFile("skins.txt")).split('\n')) {
+        if (!line.startsWith("png.") && !line.startsWith("jpg."))
+            continue;
+        const QStringList cells = line.split('\t'), sides = cells[1].split('x');
+        const int frames = cells.value(2).startsWith("frames") ? cells[2].section(' ', 1).toInt() : 1;
+        EXPECT_EQ(read.take(cells[0]), QSize(sides[0].toInt(), sides[1].toInt() * frames)) << qPrintable(line);
+    }
+    EXPECT_TRUE(read.isEmpty());
+}
+
+TEST(SampleArt, ASkinKeepsItsColoursAndTransparency) {
+    const QImage button = AssetLibrary(packFile("ui/assets/dialog.swf")).bitmap("png.dialog.btn.按钮红中");
+    const QColor face = button.pixelColor(button.rect().center());
+    EXPECT_EQ(button.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(face.alpha(), 255);
+    EXPECT_GT(face.red(), 2 * face.blue());
+}
+
+TEST(SampleArt, EverySkillHasAClipCentredOnItsOrigin) {
+    for (const auto& skill : sampleData().skill) {
+        const auto clip = AssetLibrary(resource(skill->getAnimation())).sprite(skill->id);
+        ASSERT_TRUE(clip) << qPrintable(skill->id);
+        ASSERT_GT(clip->frames.size(), 10u);
+        for (const auto& frame : clip->frames) {
+            ASSERT_EQ(frame.size(), 1u);
+            EXPECT_EQ(frame[0].transform.mapRect(QRectF(frame[0].picture.rect())).center(), QPointF());
+        }
+        EXPECT_NE(clip->frames[3][0].picture, clip->frames[9][0].picture) << qPrintable(skill->id);
+    }
+}
+
+TEST(SampleArt, EveryRecordHasItsIconAndEveryHeroStandsOnItsOffset) {
+    for (const Field& table : StaticTables::staticType().fields) {
+        const Value rows = table.get(sampleData());
+        for (const Value& row : rows.items())
+            if (const QString icon = row.as<VOBase>()->getIcon(); !icon.isEmpty()) {
+                EXPECT_FALSE(QImage::fromData(resource(icon)).isNull()) << qPrintable(icon);
+            }
+    }
+    for (const auto& hero : sampleData().hero) {
+        const QImage figure = QImage::fromData(resource(hero->getPic()));
+        EXPECT_GT(figure.pixelColor(toInt(-hero->picX), toInt(-hero->picY)).alpha(), 128) << qPrintable(hero->id);
+    }
+}
+
+} // namespace
