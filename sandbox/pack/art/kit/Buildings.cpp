@@ -72,6 +72,8 @@ void terrace(Canvas& canvas, double width, double height, Air air) {
                 vertical(-height, 0, {air(dim(marble, .2)), air(dim(marble, .6))}));
     canvas.fill(box({-width / 2 - 4, -height, width + 8, 5}), air(marble));
     canvas.bothSides(0, [&] {
+        fret(canvas, {80, -height * .68, width / 2 - 84, height * .3}, fade(air(ink), .3));
+        canvas.fill(box({0, -6, width / 2 + 4, 6}), air(dim(marble, .4)));
         canvas.fill(box({64, -height - 11, width / 2 - 64, 3}), air(marble));
         for (double x = 64; x <= width / 2; x += 22)
             canvas.fill(box({x - 2, -height - 16, 4, 16}, 2), air(marble));

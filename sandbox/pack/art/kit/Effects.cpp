@@ -104,7 +104,7 @@ public:
             canvas.at({-40 + age * 80, 70.0 + i * 26}, 0, (.5 + .5 * swell(age)) * (1 - i * .16), [&] {
                 const Path crest = path("M-120 0 C-80 -40 -70 -170 30 -170 C80 -168 100 -120 70 -96");
                 Path wave = crest;
-                wave.connectPath(path("M70 -96 C60 -130 0 -120 10 -70 Q30 -10 120 0 Z"));
+                wave.connectPath(path("M70 -96 C60 -130 0 -120 10 -70 Q30 -10 120 0"));
                 canvas.fill(wave, vertical(-170, 4, {lit(colour, .4), dim(colour, .2), fade(dim(colour, .4), .1)}));
                 for (int foam = 8; foam <= 30; ++foam)
                     canvas.fill(

@@ -204,8 +204,8 @@ private:
             pair({290, 532}, 1, [&] { hall(canvas, 640, 1, far(.3), bronze); });
             put({640, 490}, 1.4, [&] { hall(canvas, 360, 2, near(), amber); });
             put({640, 552}, 1.2, [&] { terrace(canvas, 520, 52, near()); });
-            pair({250, 610}, .9, [&] { brazier(canvas, near()); });
-            pair({10, 700}, 1.9, [&] { tree(canvas, dice, rose, near(.1)); });
+            pair({400, 610}, .9, [&] { brazier(canvas, near()); });
+            pair({10, 722}, 1.9, [&] { tree(canvas, dice, rose, near(.1)); });
             return;
         case Site::Wall:
             flags(420, .6, {90, 260, 980, 1150});
