@@ -1,6 +1,7 @@
 #include "kit/Buildings.h"
 
 #include "kit/Lettering.h"
+#include "kit/Ornaments.h"
 
 namespace art {
 namespace {
