@@ -1,0 +1,129 @@
+#include "anim/Tweens.h"
+
+#include "base/Guard.h"
+#include "display/Node.h"
+
+#include <QEasingCurve>
+#include <cmath>
+
+namespace {
+
+double eased(Ease ease, double progress) {
+    static const QEasingCurve curves[] = {QEasingCurve::Linear, QEasingCurve::OutQuad, QEasingCurve::OutBack,
+                                          QEasingCurve::InOutBack};
+    return progress >= 1 ? 1 : curves[int(ease)].valueForProgress(progress);
+}
+
+} // namespace
+
+void Tweens::to(Lifetime& owner, Node& node, double seconds, Tween tween) {
+    const auto either = [](auto first, auto second) { return first ? first : second; };
+    const auto run = std::make_shared<Run>(Run{
+        .node = node.shared_from_this(),
+        .address = &node,
+        .owner = owner.token(),
+        .start = clock.ticks() + tween.delay * 1000,
+        .duration = seconds * 1000,
+        .to = {tween.x, tween.y, tween.width, tween.height, either(tween.scaleX, tween.scale),
+               either(tween.scaleY, tween.scale), tween.rotation, either(tween.autoAlpha, tween.alpha), tween.value}});
+    run->tween = std::move(tween);
+
+    for (const auto& earlier : runs) {
+        if (earlier->address != &node)
+            continue;
+        for (int property = 0; property < PropertyCount; ++property) {
+            if (!run->to[property] || !earlier->to[property])
+                continue;
+            earlier->to[property].reset();
+            earlier->tween.onUpdate = earlier->tween.onComplete = nullptr;
+            if (earlier->to == decltype(earlier->to)())
+                earlier->owner = {};
+        }
+    }
+    runs.push_back(run);
+    if (seconds <= 0 && run->tween.delay <= 0)
+        step(*run);
+}
+
+void Tweens::kill(Node& node) {
+    for (const auto& run : runs)
+        if (run->address == &node)
+            run->owner = {};
+}
+
+bool Tweens::isTweening(const Node& node) const {
+    return std::ranges::any_of(runs, [&](const auto& run) { return run->address == &node && run->alive(); });
+}
+
+bool Tweens::busy() const {
+    return !runs.empty();
+}
+
+void Tweens::advance() {
+    for (const auto& run : std::vector(runs))
+        if (run->alive() && clock.ticks() >= run->start)
+            guarded([&] { step(*run); });
+    std::erase_if(runs, [](const auto& run) {
+        if (const auto node = run->node.lock(); node && !run->alive())
+            setScaling(*node, false);
+        return !run->alive();
+    });
+    for (const auto& run : runs)
+        if (run->from[Width] || run->from[Height] || run->from[ScaleX] || run->from[ScaleY])
+            setScaling(*run->node.lock(), true);
+}
+
+void Tweens::step(Run& run) {
+    const auto node = run.node.lock();
+    const double progress = run.duration > 0 ? (clock.ticks() - run.start) / run.duration : 1;
+    for (int property = 0; property < PropertyCount; ++property) {
+        if (!run.to[property])
+            continue;
+        if (!run.from[property])
+            run.from[property] = read(*node, property);
+        write(*node, property, std::lerp(*run.from[property], *run.to[property], eased(run.tween.ease, progress)),
+              run.tween.autoAlpha.has_value());
+    }
+    if (const auto update = run.tween.onUpdate)
+        update();
+    if (progress < 1 || !run.alive())
+        return;
+    run.owner = {};
+    if (const auto complete = run.tween.onComplete)
+        complete();
+}
+
+void Tweens::setScaling(Node& node, bool scaling) {
+    node.change(node.isScaling, scaling);
+}
+
+double Tweens::read(const Node& node, int property) {
+    if (property == GaugeValue)
+        return dynamic_cast<const Gauge&>(node).value();
+    constexpr std::array getters{&Node::x,      &Node::y,      &Node::width,    &Node::height,
+                                 &Node::scaleX, &Node::scaleY, &Node::rotation, &Node::alpha};
+    return (node.*getters[property])();
+}
+
+void Tweens::write(Node& node, int property, double value, bool autoHides) {
+    switch (property) {
+    case X:
+        return node.setX(value);
+    case Y:
+        return node.setY(value);
+    case Width:
+        return node.setWidth(value);
+    case Height:
+        return node.setHeight(value);
+    case ScaleX:
+        return node.setScale(value, node.scaleY());
+    case ScaleY:
+        return node.setScale(node.scaleX(), value);
+    case Rotation:
+        return node.setRotation(value);
+    case Alpha:
+        return autoHides ? node.setAutoAlpha(value) : node.setAlpha(value);
+    default:
+        return dynamic_cast<Gauge&>(node).setValue(value);
+    }
+}

@@ -1,0 +1,66 @@
+#include "assets/Fetcher.h"
+
+#include "base/Guard.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+void Fetcher::fetch(const QString& address, Done done, Progress progress) {
+    const QString resolved = resolve(address);
+    const bool remote = resolved.startsWith("http://") || resolved.startsWith("https://");
+    const Done finish = [=, this, done = std::move(done)](const std::optional<QByteArray>& bytes) {
+        --pending;
+        guarded([&] {
+            if (!bytes)
+                onFailed(resolved.contains(u':') ? QStringLiteral("a remote address") : resolved);
+            done(bytes);
+        });
+    };
+    ++pending;
+    if (remote)
+        get(resolved, 1, finish, progress);
+    else
+        QMetaObject::invokeMethod(
+            &context, [=, this] { finish(readFile(resolved)); }, Qt::QueuedConnection);
+}
+
+std::optional<QByteArray> Fetcher::readFile(const QString& path) const {
+    const QString clean = QDir::cleanPath(path);
+    if (clean.contains(u':') || clean.contains(u'\0') || clean.startsWith(u'/') || clean.section(u'/', 0, 0) == "..")
+        return std::nullopt;
+    QFile file(root + u'/' + clean);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+        return std::nullopt;
+    return file.readAll();
+}
+
+void Fetcher::get(const QString& url, int triesLeft, const Done& done, const Progress& progress) {
+    if (!network)
+        network = new QNetworkAccessManager(&context);
+    QNetworkReply* reply = network->get(QNetworkRequest(QUrl(url)));
+    const auto request = std::make_shared<Lifetime>();
+    const auto watch = [=, this] { timers.doOnce(*request, "time-out", timeOut, [reply] { reply->abort(); }); };
+    watch();
+
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &context, [=](qint64 received, qint64 total) {
+        if (std::max(received, total) > largest)
+            return reply->abort();
+        watch();
+        if (progress && total > 0)
+            guarded([&] { progress(double(received) / double(total)); });
+    });
+    QObject::connect(
+        reply, &QNetworkReply::finished, &context,
+        [=, this] {
+            request->end();
+            reply->deleteLater();
+            if (reply->error() == QNetworkReply::NoError)
+                done(reply->readAll());
+            else if (triesLeft > 0)
+                get(url, triesLeft - 1, done, progress);
+            else
+                done(std::nullopt);
+        },
+        Qt::QueuedConnection);
+}

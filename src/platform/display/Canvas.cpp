@@ -1,0 +1,126 @@
+#include "display/Canvas.h"
+
+#include "base/Number.h"
+
+#include <QPainter>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int largestSide = 8192;
+
+QImage tinted(QImage image, Tint tint) {
+    if (tint == Tint::None)
+        return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int gain = tint == Tint::Bright ? 300 : 200;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (QRgb* pixel = row; pixel != row + image.width(); ++pixel) {
+            const int alpha = qAlpha(*pixel), grey = qGray(*pixel) * 7 / 8;
+            const auto lit = [&](int channel) { return std::min(alpha, channel * gain >> 8); };
+            *pixel = tint == Tint::Grey ? qRgba(grey, grey, grey, alpha)
+                                        : qRgba(lit(qRed(*pixel)), lit(qGreen(*pixel)), lit(qBlue(*pixel)), alpha);
+        }
+    }
+    return image;
+}
+
+/// The four cuts along one side; margins that do not fit shrink together.
+std::array<int, 4> cuts(int length, double before, double after) {
+    const double fit = std::min(1.0, length / std::max(1.0, before + after));
+    return {0, roundToInt(before * fit), length - roundToInt(after * fit), length};
+}
+
+QImage sliced(const QImage& source, Grid grid, QSize size, double scale) {
+    // Leaves at least one pixel in the middle to stretch.
+    auto fromX = cuts(source.width() - 1, grid.left, grid.right);
+    auto fromY = cuts(source.height() - 1, grid.top, grid.bottom);
+    ++fromX[2], ++fromX[3], ++fromY[2], ++fromY[3];
+    const auto toX = cuts(size.width(), grid.left * scale, grid.right * scale);
+    const auto toY = cuts(size.height(), grid.top * scale, grid.bottom * scale);
+
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto part = [&](const auto& xs, const auto& ys) {
+                return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+            };
+            const QRect from = part(fromX, fromY), to = part(toX, toY);
+            if (!from.isEmpty() && !to.isEmpty())
+                painter.drawImage(to.topLeft(),
+                                  source.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+Picture Picture::cell(const QImage& strip, int index, int columns, int rows) {
+    const int width = strip.width() / columns, height = strip.height() / rows;
+    return {strip, QRect(index % columns * width, index / columns * height, width, height)};
+}
+
+QImage PictureCache::get(const Key& key, const std::function<QImage()>& render) {
+    if (const QImage* held = images.object(key))
+        return *held;
+    const QImage image = render();
+    images.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid) const {
+    if (picture.source.isEmpty() || target.isEmpty())
+        return;
+    if ((scaling || transform.isRotating()) && !grid && tint == Tint::None) {
+        draw([&](QPainter& device) {
+            device.setRenderHint(QPainter::Antialiasing, false);
+            device.drawImage(target, picture.image, picture.source);
+        });
+        return;
+    }
+    place({.image = picture.image.cacheKey(), .source = picture.source, .grid = grid}, target, [&](QSize size) {
+        const QImage whole = picture.source == picture.image.rect() ? picture.image : picture.image.copy(picture.source);
+        return grid ? sliced(whole, grid, size, size.width() / target.width())
+                    : whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+}
+
+void Canvas::drawCached(const QString& key, const QRectF& target, const std::function<QImage(double)>& render) const {
+    if (!target.isEmpty())
+        place({.text = key}, target, [&](QSize size) { return render(size.width() / target.width()); });
+}
+
+void Canvas::draw(const std::function<void(QPainter&)>& paint) const {
+    painter.save();
+    painter.setTransform(transform);
+    painter.setOpacity(alpha);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    paint(painter);
+    painter.restore();
+}
+
+void Canvas::place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render) const {
+    const QRectF onDevice = transform.mapRect(target);
+    const bool upright =
+        !scaling && !transform.isRotating() && std::max(onDevice.width(), onDevice.height()) <= largestSide;
+    const QSizeF wanted = upright ? onDevice.size() : target.size();
+    const QSize size(std::clamp(roundToInt(wanted.width()), 1, largestSide),
+                     std::clamp(roundToInt(wanted.height()), 1, largestSide));
+    const bool flipX = upright && transform.m11() < 0, flipY = upright && transform.m22() < 0;
+    key.size = QSize(flipX ? -size.width() : size.width(), flipY ? -size.height() : size.height());
+    key.tint = tint;
+    const QImage ready = cache.get(key, [&] { return tinted(render(size), tint).mirrored(flipX, flipY); });
+
+    if (!upright) {
+        draw([&](QPainter& device) { device.drawImage(target, ready); });
+        return;
+    }
+    painter.setOpacity(alpha);
+    painter.drawImage(QPoint(roundToInt(onDevice.x()), roundToInt(onDevice.y())), ready);
+}

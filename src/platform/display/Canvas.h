@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QTransform>
+#include <functional>
+
+class QPainter;
+
+/// The margins of a nine-slice, which keep their size while the middle stretches.
+struct Grid {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    constexpr Grid() = default;
+    constexpr Grid(int all) : Grid(all, all, all, all) {}
+    constexpr Grid(int left, int top, int right, int bottom) : left(left), top(top), right(right), bottom(bottom) {}
+    explicit operator bool() const { return left || top || right || bottom; }
+    bool operator==(const Grid&) const = default;
+};
+
+/// A picture, or one cell of a strip.
+struct Picture {
+    QImage image;
+    QRect source = image.rect();
+
+    /// Cell `index`, row by row, of the image cut into equal cells.
+    static Picture cell(const QImage& strip, int index, int columns, int rows);
+};
+
+enum class Tint { None, Bright, Dim, Grey };
+
+/// Pictures and texts as they appear on the device, so that painting is copying. The least used go first.
+class PictureCache {
+public:
+    struct Key {
+        qint64 image;
+        QString text;
+        QRect source;
+        Grid grid;
+        /// Negative where mirrored.
+        QSize size;
+        Tint tint;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed) {
+            return qHashMulti(seed, key.image, key.text, key.source, key.size);
+        }
+    };
+
+    void setBudget(qsizetype bytes) { images.setMaxCost(bytes); }
+    QImage get(const Key& key, const std::function<QImage()>& render);
+
+private:
+    QCache<Key, QImage> images;
+};
+
+/// What a node paints on, in its own coordinates.
+struct Canvas {
+    QPainter& painter;
+    PictureCache& cache;
+    QTransform transform;
+    double alpha = 1;
+    Tint tint = Tint::None;
+    /// Its size changes from frame to frame, so a copy at device size would be used only once.
+    bool scaling = false;
+
+    void drawPicture(const Picture& picture, const QRectF& target, Grid grid = {}) const;
+    /// Draws what `render` gives for a scale, asking only when `key` is new at that size.
+    void drawCached(const QString& key, const QRectF& target, const std::function<QImage(double scale)>& render) const;
+    /// Draws straight onto the device.
+    void draw(const std::function<void(QPainter&)>& paint) const;
+
+private:
+    void place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render) const;
+};

@@ -1,0 +1,248 @@
+#include "display/Node.h"
+
+#include "display/Runtime.h"
+#include "display/Stage.h"
+
+#include <QPainter>
+#include <stdexcept>
+
+Node::~Node() {
+    for (const auto& child : childNodes)
+        child->parentNode = nullptr;
+}
+
+QSizeF Node::size() const {
+    if (!givenSize.isEmpty())
+        return givenSize;
+    const QSizeF own = contentSize();
+    return {givenSize.width() > 0 ? givenSize.width() : own.width(),
+            givenSize.height() > 0 ? givenSize.height() : own.height()};
+}
+
+void Node::setSize(double width, double height) {
+    if (change(givenSize, QSizeF(width, height)))
+        resized();
+}
+
+void Node::setAutoAlpha(double alpha) {
+    setAlpha(alpha);
+    setVisible(alpha > 0);
+}
+
+Stage* Node::stage() const {
+    const Node* root = this;
+    while (root->parentNode)
+        root = root->parentNode;
+    return dynamic_cast<Stage*>(const_cast<Node*>(root));
+}
+
+Node* Node::child(const QString& childName) const {
+    for (const auto& child : childNodes)
+        if (child->name == childName)
+            return child.get();
+    return nullptr;
+}
+
+int Node::indexOf(const Node& child) const {
+    for (int i = 0; i < childCount(); ++i)
+        if (childNodes[i].get() == &child)
+            return i;
+    return -1;
+}
+
+bool Node::contains(const Node& other) const {
+    for (const Node* node = &other; node; node = node->parentNode)
+        if (node == this)
+            return true;
+    return false;
+}
+
+void Node::addChildAt(Node& child, int index) {
+    if (child.contains(*this))
+        throw std::logic_error("a node cannot contain itself");
+    const auto held = child.shared_from_this();
+    child.detach();
+    childNodes.insert(childNodes.begin() + std::clamp(index, 0, childCount()), held);
+    child.parentNode = this;
+    child.invalidate();
+    childAdded(child);
+    child.announce(stage() != nullptr);
+}
+
+void Node::removeFromParent() {
+    if (!parentNode)
+        return;
+    Runtime::current().keepUntilFrameEnd(shared_from_this());
+    detach();
+    announce(false);
+}
+
+void Node::removeChildren() {
+    for (const auto& child : std::vector(childNodes))
+        if (child->parentNode == this)
+            child->removeFromParent();
+}
+
+void Node::raise() {
+    if (parentNode)
+        parentNode->addChild(*this);
+}
+
+void Node::lower() {
+    if (parentNode)
+        parentNode->addChildAt(*this, 0);
+}
+
+void Node::settle(Node& child, const Place& place) {
+    if (place.name)
+        child.name = QString::fromUtf8(place.name);
+    child.setPos(place.rect.x(), place.rect.y());
+    child.setSize(place.rect.width() > 0 ? place.rect.width() : child.givenSize.width(),
+                  place.rect.height() > 0 ? place.rect.height() : child.givenSize.height());
+    if (place.pivotsOnCentre)
+        child.setPivot(child.rect().center());
+    child.setScale(place.isMirrored ? -place.scale : place.scale, place.scale);
+    child.opacity *= place.alpha;
+    child.isVisible &= place.visible;
+    child.takesInput &= place.takesInput;
+    child.isSolid |= place.isSolid;
+    (place.parent ? place.parent : this)->addChild(child);
+}
+
+void Node::detach() {
+    if (!parentNode)
+        return;
+    if (Stage* root = stage())
+        root->damage += painted;
+    painted = {};
+    invalidate();
+    Node* former = std::exchange(parentNode, nullptr);
+    former->childNodes.erase(former->childNodes.begin() + former->indexOf(*this));
+}
+
+void Node::announce(bool onStage) {
+    if (isOnStage == onStage)
+        return;
+    isOnStage = onStage;
+    onStage ? addedToStage() : removedFromStage();
+    // The handler may have changed the tree, even this node's place in it.
+    for (const auto& child : std::vector(childNodes))
+        if (child->parentNode == this)
+            child->announce(isOnStage);
+}
+
+Node* Node::findPath(const QString& path) {
+    Node* node = this;
+    for (const QString& segment : path.split(u'.', Qt::SkipEmptyParts))
+        node = node ? node->find(segment) : nullptr;
+    return node;
+}
+
+QTransform Node::toParent() const {
+    QTransform transform = QTransform::fromTranslate(position.x() + pivot.x(), position.y() + pivot.y());
+    return transform.rotate(degrees).scale(scale.x(), scale.y()).translate(-pivot.x(), -pivot.y());
+}
+
+QTransform Node::toStage() const {
+    return parentNode ? toParent() * parentNode->toStage() : toParent();
+}
+
+QRectF Node::bounds() const {
+    if (!size().isEmpty())
+        return rect();
+    QRectF covered;
+    for (const auto& child : childNodes)
+        if (child->isVisible)
+            covered |= child->toParent().mapRect(child->bounds());
+    return covered;
+}
+
+QRectF Node::boundsIn(const Node& other) const {
+    return (toStage() * other.toStage().inverted()).mapRect(bounds());
+}
+
+void Node::listen(Pointer type, Callback<PointerEvent&> listener) {
+    std::erase_if(listeners, [&](const auto& held) {
+        return !held.second.alive() || (held.first == type && held.second.sameOrigin(listener));
+    });
+    listeners.emplace_back(type, std::move(listener));
+}
+
+void Node::deliver(PointerEvent& event) {
+    pointer(event);
+    if (const auto handler = event.type == Pointer::Click ? onClick : nullptr)
+        handler();
+    for (const auto& [type, listener] : std::vector(listeners))
+        if (type == event.type)
+            listener(event);
+}
+
+void Node::click() {
+    Stage::dispatch(Stage::chainOf(this), {Pointer::Click, this, toStage().map(bounds().center())});
+}
+
+Node* Node::hitTest(QPointF point) {
+    if (!isVisible || !takesInput || scale.x() == 0 || scale.y() == 0)
+        return nullptr;
+    const QPointF local = toParent().inverted().map(point);
+    if (clip && !clip->contains(local))
+        return nullptr;
+    if (childrenTakeInput)
+        for (auto it = childNodes.rbegin(); it != childNodes.rend(); ++it)
+            if (Node* hit = (*it)->hitTest(local))
+                return hit;
+    const bool interested = isSolid || onClick || toolTip.index() || wantsPointer() ||
+                            std::ranges::any_of(listeners, [](const auto& held) { return held.second.alive(); });
+    return interested && bounds().contains(local) ? this : nullptr;
+}
+
+void Node::invalidate() {
+    dirty = true;
+    if (!shows() && painted.isEmpty())
+        return;
+    for (Node* node = parentNode; node && node->shows(); node = node->parentNode)
+        node->dirtyBelow = true;
+}
+
+void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage) {
+    if (!covered && !dirty && !dirtyBelow)
+        return;
+    const QRect before = std::exchange(painted, {});
+    const bool reports = dirty && !covered;
+    dirty = dirtyBelow = false;
+    if (shows()) {
+        const QTransform transform = toParent() * outer;
+        if (clip)
+            within &= transform.mapRect(*clip).toAlignedRect();
+        // Snapping to device pixels can move a picture by up to one.
+        if (const QRectF own = paintedRect(); !own.isEmpty())
+            painted = transform.mapRect(own).toAlignedRect().adjusted(-1, -1, 1, 1) & within;
+        for (const auto& child : childNodes) {
+            child->collectDamage(transform, within, covered || reports, damage);
+            painted |= child->painted;
+        }
+    }
+    if (reports)
+        damage += QRegion(before) + painted;
+}
+
+void Node::paintTree(const Canvas& outer, const QRect& area) const {
+    if (!shows() || !painted.intersects(area))
+        return;
+    const Tint own = isGrey || isDisabled ? Tint::Grey : tint();
+    const Canvas canvas{outer.painter,
+                        outer.cache,
+                        toParent() * outer.transform,
+                        outer.alpha * std::min(opacity, 1.0),
+                        std::max(outer.tint, own),
+                        outer.scaling || isScaling};
+    if (clip) {
+        canvas.painter.save();
+        canvas.painter.setClipRect(canvas.transform.mapRect(*clip).toAlignedRect(), Qt::IntersectClip);
+    }
+    paint(canvas);
+    for (const auto& child : childNodes)
+        child->paintTree(canvas, area);
+    if (clip)
+        canvas.painter.restore();
+}

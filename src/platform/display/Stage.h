@@ -1,0 +1,76 @@
+#pragma once
+
+#include "display/Node.h"
+
+#include <QColor>
+#include <QRegion>
+
+/// What a node must do to hold the keyboard focus.
+class Focusable {
+public:
+    virtual ~Focusable() = default;
+    virtual void focusChanged(bool focused) = 0;
+    /// True if it used the key.
+    virtual bool key(const KeyEvent& event) = 0;
+    /// From the input method: text that is final, and text still being composed.
+    virtual void compose(const QString& committed, const QString& pending) = 0;
+    /// On the stage, for the input method's window.
+    virtual QRectF caretRect() const = 0;
+    virtual bool isSecret() const = 0;
+};
+
+/// The root of the display tree, in device pixels. A window or a test feeds it input and has it paint.
+class Stage final : public Node {
+public:
+    Stage(int width, int height);
+
+    /// The embedding page's parameters.
+    std::vector<std::pair<QString, QString>> parameters;
+    Signal<> onResize, onActivate, onDeactivate;
+    /// Keys that the focused control did not use.
+    Signal<const KeyEvent&> onKey;
+    /// The node under the pointer changed; null when there is none.
+    Signal<Node*> onHover;
+
+    void press(QPointF position);
+    void move(QPointF position);
+    void release(QPointF position);
+    void wheel(QPointF position, double notches);
+    /// The pointer left the window, or the finger the screen.
+    void leave();
+    void key(const KeyEvent& event);
+
+    QPointF pointerPosition() const { return lastPosition; }
+    bool pointerIsDown() const { return !pressed.empty(); }
+    Qt::CursorShape pointerShape() const;
+    /// The press in progress is a drag and will not end in a click.
+    void cancelTap() { tapCancelled = true; }
+    /// True for the first to ask during a press, so that nested scrollers do not both move.
+    bool claimDrag() { return !std::exchange(dragClaimed, true); }
+
+    Focusable* focus() const;
+    void setFocus(Node* node);
+
+    bool needsPaint() const { return dirty || dirtyBelow || !damage.isEmpty(); }
+    /// What changed since the last call.
+    QRegion takeDamage();
+    void render(QPainter& painter, const QRegion& region);
+
+private:
+    friend Node;
+    /// A node and its ancestors, kept alive while an event passes through them.
+    using Chain = std::vector<std::shared_ptr<Node>>;
+
+    static Chain chainOf(Node* node);
+    static void dispatch(const Chain& chain, PointerEvent event);
+    Chain chainAt(QPointF position);
+    void hover(const Chain& now);
+    void resized() override;
+
+    PictureCache cache;
+    QRegion damage;
+    Chain pressed, hovered;
+    std::weak_ptr<Node> focused;
+    QPointF lastPosition;
+    bool tapCancelled = false, dragClaimed = false;
+};

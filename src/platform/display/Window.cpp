@@ -1,0 +1,110 @@
+#include "display/Window.h"
+
+#include "base/Guard.h"
+#include "base/Number.h"
+
+#include <QAbstractEventDispatcher>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QPainter>
+#include <cmath>
+
+Window::Window(Runtime& runtime, Stage& stage) : runtime(runtime), stage(stage) {
+    resize(stage.size().toSize());
+    nextFrame.setSingleShot(true);
+    nextFrame.setTimerType(Qt::PreciseTimer);
+    connect(&nextFrame, &QTimer::timeout, this, &Window::frame);
+    // Whatever just ran may have started a tween or changed the picture.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Window::schedule);
+}
+
+void Window::schedule() {
+    const auto wait = stage.needsPaint() ? 0 : runtime.nextWork();
+    if (!wait)
+        return;
+    const double now = runtime.clock.ticks();
+    const double due = std::max(now + *wait, lastFrame + runtime.frameInterval);
+    if (nextFrame.isActive() && plannedFrame <= due + 1)
+        return;
+    plannedFrame = due;
+    nextFrame.start(toInt(std::ceil(due - now)));
+}
+
+void Window::frame() {
+    // Counts from the planned time, so that the timer's lateness does not add up.
+    lastFrame = std::max(plannedFrame, runtime.clock.ticks() - runtime.frameInterval / 2);
+    runtime.frame();
+    if (const QRegion damage = stage.takeDamage(); !damage.isEmpty())
+        update(damage);
+    const QRectF caret = stage.focus() ? stage.focus()->caretRect() : QRectF();
+    if (std::exchange(lastCaret, caret) != caret)
+        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    schedule();
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    guarded([&] { stage.render(painter, event->region()); });
+}
+
+bool Window::event(QEvent* event) {
+    bool used = false;
+    guarded([&] { used = forward(*event); });
+    return used || QRasterWindow::event(event);
+}
+
+bool Window::forward(QEvent& event) {
+    switch (event.type()) {
+    // Qt turns touches into these too.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        const auto& mouse = static_cast<QMouseEvent&>(event);
+        if (event.type() == QEvent::MouseMove)
+            stage.move(mouse.position());
+        else if (mouse.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress)
+            stage.press(mouse.position());
+        else if (mouse.button() == Qt::LeftButton)
+            stage.release(mouse.position());
+        if (cursor().shape() != stage.pointerShape())
+            setCursor(stage.pointerShape());
+        return true;
+    }
+    case QEvent::Wheel: {
+        const auto& wheel = static_cast<QWheelEvent&>(event);
+        stage.wheel(wheel.position(), (wheel.angleDelta().x() + wheel.angleDelta().y()) / 120.0);
+        return true;
+    }
+    case QEvent::Leave:
+        stage.leave();
+        return false;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<QKeyEvent&>(event);
+        stage.key({key.key(), key.modifiers(), key.text()});
+        return true;
+    }
+    case QEvent::InputMethod: {
+        const auto& input = static_cast<QInputMethodEvent&>(event);
+        if (stage.focus())
+            stage.focus()->compose(input.commitString(), input.preeditString());
+        return true;
+    }
+    case QEvent::InputMethodQuery: {
+        auto& query = static_cast<QInputMethodQueryEvent&>(event);
+        const Focusable* focus = stage.focus();
+        query.setValue(Qt::ImEnabled, focus && !focus->isSecret());
+        query.setValue(Qt::ImCursorRectangle, focus ? focus->caretRect() : QRectF());
+        return true;
+    }
+    case QEvent::Resize:
+        stage.setSize(width(), height());
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (const bool now = event.type() == QEvent::FocusIn; std::exchange(active, now) != now)
+            now ? stage.onActivate() : stage.onDeactivate();
+        return false;
+    default:
+        return false;
+    }
+}

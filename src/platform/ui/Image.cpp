@@ -1,0 +1,38 @@
+#include "ui/Image.h"
+
+Image::Image(const Props& props) : grid(props.grid), fit(props.fit), align(props.align) {
+    setSkin(props.skin);
+}
+
+void Image::setSkin(const QString& skin) {
+    if (!source.set(skin))
+        return;
+    invalidate();
+    if (!loading() && !skin.isEmpty())
+        arrived();
+}
+
+void Image::arrived() {
+    invalidate();
+    onLoad(!image().isNull());
+}
+
+void Image::addedToStage() {
+    // Its library may have loaded since the control was built.
+    if (image().isNull() && !skin().contains(u'/'))
+        setSkin(QString(skin()));
+}
+
+QRectF Image::paintedRect() const {
+    if (image().isNull())
+        return {};
+    if (fit == Fit::Stretch)
+        return {offset, size()};
+    const QSizeF fitted = contentSize().scaled(size(), Qt::KeepAspectRatio);
+    const QSizeF spare = size() - fitted;
+    return {offset + QPointF(spare.width() * int(align) / 2, spare.height() / 2), fitted};
+}
+
+void Image::paint(const Canvas& canvas) const {
+    canvas.drawPicture(picture(), paintedRect(), grid);
+}

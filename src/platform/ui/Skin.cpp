@@ -1,0 +1,24 @@
+#include "ui/Skin.h"
+
+#include "display/Runtime.h"
+
+bool Skin::set(const QString& name) {
+    if (name == current && (isLoading || !picture.isNull() || name.isEmpty()))
+        return false;
+    Runtime& runtime = Runtime::current();
+    const bool isAddress = name.contains(u'/');
+    load.end();
+    current = name;
+    picture = isAddress ? runtime.pictures.cached(name) : runtime.assets.bitmap(name);
+    isLoading = isAddress && picture.isNull();
+    if (isLoading) {
+        runtime.pictures.load(name, {load, [this](const QImage& loaded) {
+                                         picture = loaded;
+                                         isLoading = false;
+                                         arrived();
+                                     }});
+    } else if (picture.isNull() && !name.isEmpty()) {
+        runtime.assets.onMissing(name);
+    }
+    return true;
+}

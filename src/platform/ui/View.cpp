@@ -1,0 +1,50 @@
+#include "ui/View.h"
+
+#include "display/Runtime.h"
+#include "ui/Button.h"
+
+void View::remember(const char* field, Node& node) {
+    if (field && node.name.isEmpty())
+        node.name = QString::fromLatin1(field);
+    controls.emplace_back(field, node.shared_from_this());
+}
+
+Node* View::find(const QString& segment) {
+    if (Node* named = child(segment))
+        return named;
+    for (const auto& [field, node] : controls)
+        if (node->name == segment || (field && segment == QLatin1String(field)))
+            return node.get();
+    return nullptr;
+}
+
+void View::after(const QString& timer, double milliseconds, std::function<void()> call) {
+    Runtime::current().timers.doOnce(shown, timer, milliseconds, std::move(call));
+}
+
+void View::every(const QString& timer, double milliseconds, std::function<void()> call) {
+    Runtime::current().timers.doLoop(shown, timer, milliseconds, std::move(call));
+}
+
+void View::cancel(const QString& timer) {
+    Runtime::current().timers.clearTimer(shown, timer);
+}
+
+void View::tween(Node& node, double seconds, Tween to) {
+    Runtime::current().tweens.to(shown, node, seconds, std::move(to));
+}
+
+void View::stopTweens(Node& node) {
+    Runtime::current().tweens.kill(node);
+}
+
+void View::removedFromStage() {
+    shown.end();
+    gc();
+}
+
+void Dialog::pointer(PointerEvent& event) {
+    static const QStringList closing{"close", "cancel", "sure", "no", "ok", "yes"};
+    if (event.type == Pointer::Click && dynamic_cast<Button*>(event.target) && closing.contains(event.target->name))
+        close(event.target->name);
+}
