@@ -22,6 +22,7 @@ Runtime::Runtime(Clock& clock, const QString& root) : clock(clock), fetcher(root
 }
 
 Runtime::~Runtime() {
+    sweep();
     running = nullptr;
 }
 
@@ -34,7 +35,12 @@ void Runtime::frame() {
     tweens.advance();
     guarded([this] { onFrame(); });
     render.flush();
-    std::exchange(dying, {});
+    sweep();
+}
+
+void Runtime::sweep() {
+    while (!dying.empty())
+        std::exchange(dying, {});
 }
 
 std::optional<double> Runtime::nextWork() const {

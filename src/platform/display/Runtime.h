@@ -59,6 +59,8 @@ public:
     /// Milliseconds until a frame has work to do; nothing while all is at rest.
     std::optional<double> nextWork() const;
     void keepUntilFrameEnd(std::shared_ptr<void> object) { dying.push_back(std::move(object)); }
+    /// Lets go of what was kept until the frame's end.
+    void sweep();
 
 private:
     std::vector<std::shared_ptr<void>> dying;

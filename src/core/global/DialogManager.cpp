@@ -1,0 +1,78 @@
+#include "core/global/DialogManager.h"
+
+#include "Config.h"
+#include "display/Runtime.h"
+#include "display/Shape.h"
+
+namespace {
+
+const Place surface = at(0, 0, Config::STAGE_WIDTH, Config::STAGE_HEIGHT);
+
+Dialog* topmostIn(const Node& layer) {
+    for (auto it = layer.children().rbegin(); it != layer.children().rend(); ++it)
+        if (auto* dialog = dynamic_cast<Dialog*>(it->get()))
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+DialogManager::DialogManager() : plain(add<Node>()), mask(modal->add<Node>(at().named("mask"))) {
+    mask.add<Rectangle>(surface.faded(0.8).solid());
+    // Panels slide in from beyond the edges, which a wide window would show.
+    setClip(surface.rect);
+}
+
+void DialogManager::show(Dialog& dialog, bool closeOther) {
+    if (closeOther)
+        for (const auto& other : std::vector(plain.children()))
+            if (other.get() != &dialog && other->parent() == &plain)
+                static_cast<Dialog&>(*other).close();
+    plain.addChild(dialog);
+}
+
+void DialogManager::popup(Dialog& dialog, bool closeOther) {
+    if (closeOther)
+        removePopups(&dialog);
+    if (std::exchange(maskFadingOut, false) || !modal->parent())
+        Runtime::current().tweens.to(life, mask, 0.3, {.alpha = 1});
+    mask.raise();
+    addChild(*modal);
+    modal->addChild(dialog);
+}
+
+void DialogManager::close(Dialog& dialog) {
+    dialog.removeFromParent();
+    settleMask();
+}
+
+void DialogManager::closeAll() {
+    plain.removeChildren();
+    closeAllPopup();
+}
+
+void DialogManager::closeAllPopup() {
+    removePopups(nullptr);
+    settleMask();
+}
+
+Dialog* DialogManager::topPanel() const {
+    return topmostIn(plain);
+}
+
+Dialog* DialogManager::topPopup() const {
+    return topmostIn(*modal);
+}
+
+void DialogManager::removePopups(const Node* except) {
+    for (const auto& child : std::vector(modal->children()))
+        if (child.get() != &mask && child.get() != except)
+            child->removeFromParent();
+}
+
+void DialogManager::settleMask() {
+    if (topPopup())
+        modal->addChildAt(mask, modal->childCount() - 2);
+    else if (modal->parent() && !std::exchange(maskFadingOut, true))
+        Runtime::current().tweens.to(life, mask, 0.1, {.alpha = 0, .onComplete = [this] { modal->removeFromParent(); }});
+}

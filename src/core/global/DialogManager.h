@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/View.h"
+
+/// The two layers of the design surface: full-screen panels, and above them popups over a dark mask.
+class DialogManager : public Node {
+public:
+    DialogManager();
+
+    /// With `closeOther`, the other full-screen panels start their exit.
+    void show(Dialog& dialog, bool closeOther = false);
+    /// With `closeOther`, the other popups leave at once.
+    void popup(Dialog& dialog, bool closeOther = false);
+
+    // These remove at once: gc() runs, close() does not.
+    void close(Dialog& dialog);
+    void closeAll();
+    void closeAllPopup();
+
+    /// Null when there is none.
+    Dialog* topPanel() const;
+    Dialog* topPopup() const;
+
+private:
+    void removePopups(const Node* except);
+    void settleMask();
+
+    Node& plain;
+    const std::shared_ptr<Node> modal = std::make_shared<Node>();
+    Node& mask;
+    bool maskFadingOut = false;
+};

@@ -1,0 +1,8 @@
+#include "game/common/dialog/AlertView.h"
+#include "game/common/dialog/DisableView.h"
+#include "game/common/dialog/TipConfirmView.h"
+#include "utils/test/Screens.h"
+
+void screens::addCommon(PanelTable& table) {
+    table.add<AlertView, ConfirmView, TipConfirmView, DisableView>();
+}

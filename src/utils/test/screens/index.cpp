@@ -1,0 +1,5 @@
+#include "utils/test/Screens.h"
+
+void screens::addIndex(PanelTable& table) {
+    table.add<>();
+}

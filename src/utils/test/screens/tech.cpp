@@ -1,0 +1,5 @@
+#include "utils/test/Screens.h"
+
+void screens::addTech(PanelTable& table) {
+    table.add<>();
+}

@@ -1,0 +1,71 @@
+#include "support/StageTest.h"
+#include "ui/Image.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+struct Loading : StageTest {
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void load(const QString& address, bool cache = true) {
+        runtime.loader.loadText(address, {life, [this](const auto& text) { got << text.value_or("-"); }}, {cache});
+    }
+
+    QStringList got;
+};
+
+TEST_F(Loading, AnswersInOrderOnALaterTurnAndStaysBelowTheRoot) {
+    write("a", "old");
+    for (const QString& address : {QString("a"), QString("none"), "../" + QFileInfo(root.path()).fileName() + "/a",
+                                   root.filePath("a"), "file://" + root.filePath("a")})
+        load(address);
+    EXPECT_TRUE(got.isEmpty());
+    ui.settle();
+    write("a", "new");
+    load("a");
+    load("a", false);
+    ui.settle();
+    EXPECT_EQ(got.join(' '), "old - - - - old new");
+}
+
+TEST_F(Loading, ARequestThatTimesOutIsTriedOnceMoreAndNeverNamed) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QString reported;
+    runtime.fetcher.onFailed.connect(life, [&](const QString& what) { reported = what; });
+    load(QString("http://127.0.0.1:%1/?password=secret").arg(silent.serverPort()));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        while (!silent.nextPendingConnection())
+            QCoreApplication::processEvents();
+        clock.advance(Fetcher::timeOut);
+        runtime.frame();
+    }
+    ui.settle();
+    EXPECT_EQ(got.join(' '), "-");
+    EXPECT_EQ(reported, "a remote address");
+}
+
+TEST_F(Loading, AnImageShowsOnlyItsLatestSkinAndReportsFailure) {
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(root.filePath("red.png"));
+    write("bad.png", "\x89PNG but no more");
+    Image& image = stage.add<Image>(at(0, 0, 40, 40));
+    std::vector<bool> loads;
+    image.onLoad.connect(life, [&](bool loaded) { loads.push_back(loaded); });
+    image.setSkin("./bad.png");
+    ui.settle();
+    image.setSkin("./missing.png");
+    image.setSkin("./red.png");
+    EXPECT_EQ(ui.picture().pixel(39, 39), qRgb(255, 0, 0));
+    EXPECT_EQ(loads, (std::vector{false, true}));
+}
+
+} // namespace

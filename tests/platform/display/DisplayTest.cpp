@@ -1,0 +1,118 @@
+#include "base/Random.h"
+#include "display/Shape.h"
+#include "support/StageTest.h"
+#include "ui/Button.h"
+#include "ui/View.h"
+
+#include <QPainter>
+
+namespace {
+
+using Display = StageTest;
+
+TEST_F(Display, RepaintsOnlyWhatChangedAndRestsOtherwise) {
+    Node& box = stage.add<Box>(at(100, 100));
+    Node& mark = box.add<Rectangle>(at(0, 0, 20, 20), {.colour = 0xff0000});
+    Node& unseen = stage.add<Box>(at().hidden()).add<Rectangle>(at(0, 0, 20, 20));
+    ui.picture();
+    unseen.setX(50);
+    mark.setX(0);
+    EXPECT_FALSE(stage.needsPaint());
+    EXPECT_FALSE(runtime.nextWork());
+
+    mark.setX(40);
+    const QRect damage = stage.takeDamage().boundingRect();
+    EXPECT_TRUE(damage.contains(QRect(100, 100, 60, 20)));
+    EXPECT_LT(damage.width() * damage.height(), 2000);
+}
+
+TEST_F(Display, PartialRepaintsAddUpToAFullOne) {
+    Random random(7);
+    std::vector<std::shared_ptr<Node>> nodes{stage.add<Box>().shared_from_this()};
+    for (int i = 0; i < 24; ++i)
+        nodes.push_back(random.pick(nodes)
+                            ->add<Rectangle>(at(random.below(90), random.below(70), 60, 40), {QRgb(i * 690'001)})
+                            .shared_from_this());
+    for (int step = 0; step < 300; ++step) {
+        Node &node = *nodes[1 + random.below(24)], &other = *random.pick(nodes);
+        const std::function<void()> changes[] = {
+            [&] { node.setPos(random.below(120), random.below(90)); },
+            [&] { node.setVisible(random.below(3)); },
+            [&] { node.setAlpha(random.below(3) / 2.0); },
+            [&] { node.setScale(random.below(2) ? -1 : 1.5, 1); },
+            [&] { node.setClip(QRectF(0, 0, 30 + random.below(200), 100)); },
+            [&] { node.removeFromParent(); },
+            [&] { node.contains(other) ? node.lower() : other.addChild(node); }};
+        random.pick(changes)();
+        if (random.below(2))
+            continue;
+        const QImage partial = ui.picture();
+        QImage full(partial.size(), partial.format());
+        QPainter painter(&full);
+        stage.render(painter, full.rect());
+        ASSERT_TRUE(partial == full) << "step " << step;
+    }
+}
+
+TEST_F(Display, TapsBubblePassDecorationAndStopAtCoversAndDisabledControls) {
+    QStringList heard;
+    Node& box = stage.add<Box>(at(300, 100).named("box"));
+    box.setScale(-2, 2);
+    Button& button = box.add<Button>(at(10, 10, 50, 30).named("button"));
+    box.add<Rectangle>(at(0, 0, 100, 100));
+    button.onClick = [&] { heard << "button"; };
+    stage.on(Pointer::Click, life, [&](PointerEvent& event) { heard << "stage:" + event.target->name; });
+    ui.tapAt({250, 140});
+    EXPECT_EQ(heard.join(' '), "button stage:button");
+
+    button.setDisabled(true);
+    ui.tapAt({250, 140});
+    EXPECT_EQ(heard.size(), 2);
+    EXPECT_FALSE(ui.canTap("box.button"));
+    button.setDisabled(false);
+    stage.add<Box>(at(0, 0, 640, 480).solid());
+    EXPECT_THROW(ui.tap("box.button"), std::runtime_error);
+}
+
+TEST_F(Display, AViewRemovedInItsOwnHandlerEndsItsTimersAndDiesAfterTheFrame) {
+    Node& parent = stage.add<Box>();
+    View& view = parent.add<View>(at(0, 0, 50, 50).named("view"));
+    const auto watch = view.weak_from_this();
+    bool fired = false;
+    view.after("late", 100, [&] { fired = true; });
+    view.onClick = [&] { parent.removeFromParent(); };
+    ui.tap("view");
+    EXPECT_FALSE(watch.expired());
+    ui.advance(200);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(fired);
+}
+
+TEST_F(Display, ANewTweenTakesOverItsPropertiesAndDropsTheOldCompletion) {
+    Node& node = stage.add<Box>();
+    QStringList done;
+    runtime.tweens.to(life, node, 1, {.x = 100, .y = 100, .ease = Ease::Linear, .onComplete = [&] { done << "old"; }});
+    ui.advance(500);
+    EXPECT_NEAR(node.x(), 50, 0.01);
+    runtime.tweens.to(life, node, 0.2, {.x = 0, .autoAlpha = 0, .delay = 0.2, .onComplete = [&] { done << "new"; }});
+    ui.advance(700);
+    EXPECT_EQ(node.pos(), QPointF(0, 100));
+    EXPECT_FALSE(node.visible());
+    EXPECT_EQ(done.join(' '), "new");
+    EXPECT_FALSE(runtime.nextWork());
+}
+
+TEST_F(Display, TimersAreKeyedByOwnerAndName) {
+    Lifetime other;
+    QStringList ran;
+    runtime.timers.doOnce(life, "a", 100, [&] { ran << "replaced"; });
+    runtime.timers.doOnce(life, "a", 300, [&] { ran << "a"; });
+    runtime.timers.doOnce(other, "a", 200, [&] { ran << "other"; });
+    runtime.timers.doOnce(life, "b", 0.5, [&] { ran << "now"; });
+    runtime.timers.doFrameOnce(life, "c", 2, [&] { ran << "frame"; });
+    runtime.timers.doLoop(life, "d", 400, [&] { ran << "loop"; });
+    ui.advance(900);
+    EXPECT_EQ(ran.join(' '), "now frame other a loop loop");
+}
+
+} // namespace

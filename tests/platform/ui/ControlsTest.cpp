@@ -1,0 +1,133 @@
+#include "support/StageTest.h"
+#include "ui/ComboBox.h"
+#include "ui/Group.h"
+#include "ui/List.h"
+#include "ui/TextInput.h"
+#include "ui/View.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <numeric>
+
+namespace {
+
+using Controls = StageTest;
+
+struct RowUI : View {
+    static inline int built = 0;
+    RowUI() : View(100, 40) { ++built; }
+    CONTROL(Box, selectBox, at());
+    CONTROL(Label, _tfText, at());
+
+    void setDataSource(int row) { _tfText.setText(QString::number(row)); }
+};
+using Rows = List<RowUI, int>;
+
+std::vector<int> upTo(int count) {
+    std::vector<int> rows(count);
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+TEST_F(Controls, AListBuildsOnlyTheCellsInViewAndADragIsNoTap) {
+    RowUI::built = 0;
+    Rows& list = stage.add<Rows>(at().named("list"), {.columns = 2, .rows = 3, .selectable = true});
+    std::vector<int> selections;
+    list.onSelect = [&](int index) { selections.push_back(index); };
+    list.setRows(upTo(5000));
+    ui.drag("list", {0, -50});
+    EXPECT_EQ(list.scrollBar().value(), 50);
+    ui.tap("list.4001");
+    ui.tap("list.4001");
+    EXPECT_EQ(ui.text("list.4001"), "4001");
+    EXPECT_TRUE(list.cell(4001)->selectBox.visible());
+    EXPECT_FALSE(list.cell(4000)->selectBox.visible());
+    list.setSelectedIndex(-1);
+    EXPECT_EQ(selections, (std::vector{4001, -1}));
+    EXPECT_LE(RowUI::built, 8);
+
+    list.setRows(upTo(8));
+    list.setPage(1);
+    EXPECT_EQ(list.page(), 1);
+    EXPECT_EQ(ui.texts("list").size(), 2);
+}
+
+TEST_F(Controls, ASidewaysListInsideAVerticalOneTakesOnlySidewaysDrags) {
+    struct StripUI : View {
+        StripUI() : View(300, 40) { _mcList.setRows(upTo(9)); }
+        CONTROL(Rows, _mcList, at(0, 0, 300, 40), {.horizontal = true});
+    };
+    auto& outer = stage.add<List<StripUI, int>>(at().named("outer"), {.rows = 3});
+    outer.setRows(upTo(9));
+    ui.drag("outer", {-90, -14});
+    EXPECT_EQ(outer.cell(1)->_mcList.scrollBar().value(), 90);
+    EXPECT_EQ(outer.scrollBar().value(), 0);
+    ui.drag("outer", {-14, -30});
+    EXPECT_EQ(outer.cell(1)->_mcList.scrollBar().value(), 90);
+    EXPECT_EQ(outer.scrollBar().value(), 30);
+}
+
+TEST_F(Controls, AnInputLimitsTypingComposesAndKeepsPasswordsOffTheClipboard) {
+    auto& digits = stage.add<TextInput>(at(0, 0, 200, 40).named("digits"), {.maxChars = 3, .restrict = "0-9"});
+    ui.type("digits", "1a2345");
+    EXPECT_EQ(digits.text(), "123");
+
+    auto& name = stage.add<TextInput>(at(0, 50, 200, 40).named("name"));
+    ui.type("name", "刘");
+    stage.focus()->compose("", "bei");
+    EXPECT_EQ(name.text(), "刘");
+    stage.focus()->compose("备", "");
+    ui.key(Qt::Key_Left, Qt::ShiftModifier);
+    ui.key(Qt::Key_X, Qt::ControlModifier);
+    ui.key(Qt::Key_Home);
+    ui.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), "备刘");
+
+    stage.add<TextInput>(at(0, 100, 200, 40).named("secret"), {.password = true});
+    ui.type("secret", "pw");
+    ui.key(Qt::Key_A, Qt::ControlModifier);
+    ui.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ui.text("secret"), "••");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "备");
+}
+
+TEST_F(Controls, TabsAndComboBoxesReportOnlyChanges) {
+    std::vector<int> chosen;
+    Tab& tab = stage.add<Tab>(at().named("tab"), {.labels = {"甲", "乙"}});
+    tab.onSelect = [&](int index) { chosen.push_back(index); };
+    ui.tap("tab.1");
+    ui.tap("tab.1");
+    tab.setLabels({"甲", "乙", "丙"});
+    ui.tap("tab.2");
+    auto& combo = stage.add<ComboBox>(at(0, 100, 180, 30).named("combo"), {.labels = {"a", "b"}});
+    combo.onSelect = tab.onSelect;
+    ui.tap("combo");
+    ui.tap("combo.0");
+    EXPECT_EQ(chosen, (std::vector{1, 2, 0}));
+    EXPECT_FALSE(ui.shows("b"));
+}
+
+TEST_F(Controls, ALabelIsMeasuredAtOnceAndNeverOverflowsItsBox) {
+    Label& label = stage.add<Label>({}, {.text = "玄甲烽歌", .size = 20});
+    EXPECT_NEAR(label.textWidth(), 80, 2);
+    label.setWidth(40);
+    EXPECT_LE(label.textWidth(), 40);
+}
+
+TEST(Markup, IsAClosedInertSet) {
+    for (const auto& [markup, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"a<br/>b\r\nc  d", "a\nb\nc  d"},
+             {"<p>a</p><p>b</p>", "a\nb"},
+             {"<img src='/etc/passwd'><a href='x'>go</a>", "go"},
+             {"1 < 2 &lt;b&gt; &#x4e2d; &nothing; &", "1 < 2 <b> 中 &nothing; &"},
+             {"</b></font>x<b", "x<b"}})
+        EXPECT_EQ(parseMarkup(markup).text, text);
+
+    const RichText rich = parseMarkup("a<font color=\"#00ff00\" size='9999'>b<b>c</b></font>d");
+    ASSERT_EQ(rich.spans.size(), 2u);
+    EXPECT_EQ(rich.spans[1].start, 2);
+    EXPECT_EQ(rich.spans[1].style, (RichText::Style{.colour = 0x00ff00, .size = 127, .bold = true}));
+    EXPECT_EQ(parseMarkup(escapeMarkup("<b>&amp;")).text, "<b>&amp;");
+}
+
+} // namespace
