@@ -11,3 +11,4 @@
 #include "core/global/SoundManager.h"
 #include "db/DataBase.h"
 #include "db/enum/Enums.h"
+#include "service/action/Actions.h"

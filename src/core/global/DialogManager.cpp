@@ -74,5 +74,6 @@ void DialogManager::settleMask() {
     if (topPopup())
         modal->addChildAt(mask, modal->childCount() - 2);
     else if (modal->parent() && !std::exchange(maskFadingOut, true))
-        Runtime::current().tweens.to(life, mask, 0.1, {.alpha = 0, .onComplete = [this] { modal->removeFromParent(); }});
+        Runtime::current().tweens.to(life, mask, 0.1,
+                                     {.alpha = 0, .onComplete = [this] { modal->removeFromParent(); }});
 }

@@ -20,7 +20,7 @@ void LocaleManager::setLabel(Label& field, const QString& label, const Replaceme
 }
 
 void LocaleManager::setLabel(const std::vector<Label*>& fields, const QString& label, const Replacements& replace) {
-    for (int item = 0; Label* field : fields)
+    for (int item = 0; Label * field : fields)
         setLabel(*field, label, replace, item++);
 }
 

@@ -40,7 +40,8 @@ void theme::apply() {
     textDefaults = {.size = body, .colour = parchment, .outline = ink};
 }
 
-Plate::Plate(const Props& props) : Image(plateOf(props.kind)), PlateProps(props) {}
+Plate::Plate(const Props& props)
+    : Image(plateOf(props.kind)), PlateProps(props) {}
 
 Frame::Frame(const Props& props, const char* windowSkin, const char* closeSkin)
     : window(add<Image>({}, {windowSkin, 64})), ribbon(add<Image>(at(0, 0, 400, 72), {"png.dialog.标题背景"})),
@@ -56,7 +57,8 @@ void Frame::placeTitle(double centreX, double centreY) {
         part->setPos(centreX - part->width() / 2, centreY - part->height() / 2);
 }
 
-ScreenFrame::ScreenFrame(const Props& props) : Frame(props, "png.dialog.全屏底板", "png.battle.战场返回") {
+ScreenFrame::ScreenFrame(const Props& props)
+    : Frame(props, "png.dialog.全屏底板", "png.battle.战场返回") {
     window.setPos(16, 48);
     window.setSize(1248, 664);
     placeTitle(640, 50);
@@ -64,7 +66,8 @@ ScreenFrame::ScreenFrame(const Props& props) : Frame(props, "png.dialog.全屏�
     closeButton.setSize(86, 86);
 }
 
-PopupFrame::PopupFrame(const Props& props) : Frame(props, "png.dialog.对话框底图大", "png.dialog.btn.关闭面板") {
+PopupFrame::PopupFrame(const Props& props)
+    : Frame(props, "png.dialog.对话框底图大", "png.dialog.btn.关闭面板") {
     closeButton.setSize(64, 64);
 }
 
@@ -97,13 +100,17 @@ TabBar::TabBar(const Props& props)
            .grid = 20,
            .size = theme::large}) {}
 
-Tick::Tick(const Props& props) : CheckBox({"png.dialog.btn.checkbox", props.label, props.selected}) {}
+Tick::Tick(const Props& props)
+    : CheckBox({"png.dialog.btn.checkbox", props.label, props.selected}) {}
 
-InputBox::InputBox(Props props) : TextInput(onPlate(std::move(props))) {}
+InputBox::InputBox(Props props)
+    : TextInput(onPlate(std::move(props))) {}
 
-Heading::Heading(Props props) : Label(asHeading(std::move(props))) {}
+Heading::Heading(Props props)
+    : Label(asHeading(std::move(props))) {}
 
-Glow::Glow(const Props&) : Image({"png.index.btn.外发光"}) {
+Glow::Glow(const Props&)
+    : Image({"png.index.btn.外发光"}) {
     setAutoAlpha(0);
 }
 

@@ -30,7 +30,8 @@ struct IconProps {
 class Icon : public Image {
 public:
     using Props = IconProps;
-    explicit Icon(const Props& props) : Image({.skin = props.skin, .fit = Fit::Contain, .align = props.align}) {}
+    explicit Icon(const Props& props)
+        : Image({.skin = props.skin, .fit = Fit::Contain, .align = props.align}) {}
 };
 
 /// A word picture.
@@ -100,7 +101,10 @@ protected:
     void resized() override;
 };
 
-enum class Tone { Green, Orange, Red, Blue };
+enum class Tone { Green,
+                  Orange,
+                  Red,
+                  Blue };
 
 struct PlateButtonProps {
     /// A word picture.
@@ -158,13 +162,15 @@ public:
 /// A thin gold rule, 8 high.
 class Divider : public Image {
 public:
-    Divider(const Props& = {}) : Image({"png.dialog.分隔线"}) { setHeight(8); }
+    Divider(const Props& = {})
+        : Image({"png.dialog.分隔线"}) { setHeight(8); }
 };
 
 /// The mark of something new or claimable, 26 × 26.
 class RedDot : public Image {
 public:
-    RedDot(const Props& = {}) : Image({"png.index.新提示"}) { setSize(26, 26); }
+    RedDot(const Props& = {})
+        : Image({"png.index.新提示"}) { setSize(26, 26); }
 };
 
 /// The halo behind a button that wants attention; hidden until it pulses.
@@ -183,5 +189,6 @@ struct MeterProps {
 class Meter : public ProgressBar {
 public:
     using Props = MeterProps;
-    explicit Meter(const Props& props) : ProgressBar({"png.comp.progress", 9, props.value}) {}
+    explicit Meter(const Props& props)
+        : ProgressBar({"png.comp.progress", 9, props.value}) {}
 };

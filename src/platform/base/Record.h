@@ -73,7 +73,7 @@ inline T unsetField() {
     static const RecordType& staticType();                                                                             \
     const RecordType* recordType() const override;                                                                     \
     static void describe() = delete;                                                                                   \
-    static constexpr int firstSlot = __COUNTER__ + 1
+    [[maybe_unused]] static constexpr int firstSlot = __COUNTER__ + 1
 
 #define FIELD(Type, name)                                                                                              \
     template <class Self>                                                                                              \

@@ -85,7 +85,8 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
         return;
     }
     place({.image = picture.image.cacheKey(), .source = picture.source, .grid = grid}, target, [&](QSize size) {
-        const QImage whole = picture.source == picture.image.rect() ? picture.image : picture.image.copy(picture.source);
+        const QImage whole =
+            picture.source == picture.image.rect() ? picture.image : picture.image.copy(picture.source);
         return grid ? sliced(whole, grid, size, size.width() / target.width())
                     : whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     });

@@ -2,13 +2,12 @@
 
 Button::Button(const Props& props)
     : face(add<Clip>({}, {.skin = props.skin, .rows = props.states, .grid = props.grid, .fit = props.fit})),
-      words(add<Image>({}, {.skin = props.caption, .fit = Fit::Contain})),
-      text(add<Label>({}, {.text = props.label,
-                           .size = props.size,
-                           .colour = props.colour,
-                           .align = Align::Center,
-                           .bold = true,
-                           .brush = true})),
+      words(add<Image>({}, {.skin = props.caption, .fit = Fit::Contain})), text(add<Label>({}, {.text = props.label,
+                                                                                                .size = props.size,
+                                                                                                .colour = props.colour,
+                                                                                                .align = Align::Center,
+                                                                                                .bold = true,
+                                                                                                .brush = true})),
       toggles(props.toggle) {
     Button::resized();
 }

@@ -33,7 +33,7 @@ void RadioGroup::reselect(int index) {
 }
 
 void RadioGroup::showSelection() {
-    for (int index = 0; Button* button : buttons())
+    for (int index = 0; Button * button : buttons())
         button->setSelected(index++ == selection);
 }
 

@@ -74,13 +74,14 @@ void ListBase::arrange() {
     if (slots.empty())
         return;
     if (!props.free) {
-        const double length = paged ? (pageCount() - 1) * linesInView() * along(pitch()) + along(size())
-                                    : lengthOf(lineCount());
+        const double length =
+            paged ? (pageCount() - 1) * linesInView() * along(pitch()) + along(size()) : lengthOf(lineCount());
         bar.dock(size());
         bar.setRange(props.scrolls ? length : 0, along(size()));
         // Cuts only along the scrolling direction, so that marks may overhang the sides.
         constexpr double overhang = 24;
-        const QMarginsF sides = props.horizontal ? QMarginsF(0, overhang, 0, overhang) : QMarginsF(overhang, 0, overhang, 0);
+        const QMarginsF sides =
+            props.horizontal ? QMarginsF(0, overhang, 0, overhang) : QMarginsF(overhang, 0, overhang, 0);
         setClip(bar.max() > 0 ? std::optional(rect() + sides) : std::nullopt);
     }
     showCells();

@@ -194,8 +194,9 @@ bool TextInput::key(const KeyEvent& event) {
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        moveCaret(positionAt(mark.center() + QPointF(0, mark.height() + props.leading) * (event.key == Qt::Key_Up ? -1 : 1)),
-                  selecting);
+        moveCaret(
+            positionAt(mark.center() + QPointF(0, mark.height() + props.leading) * (event.key == Qt::Key_Up ? -1 : 1)),
+            selecting);
         return true;
     case Qt::Key_Home:
     case Qt::Key_End:
@@ -204,7 +205,8 @@ bool TextInput::key(const KeyEvent& event) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         if (caret == anchor)
-            anchor = event.key == Qt::Key_Delete ? layout.nextCursorPosition(caret) : layout.previousCursorPosition(caret);
+            anchor =
+                event.key == Qt::Key_Delete ? layout.nextCursorPosition(caret) : layout.previousCursorPosition(caret);
         replaceSelection({});
         return true;
     case Qt::Key_Return:

@@ -35,14 +35,13 @@ TEST_F(Display, PartialRepaintsAddUpToAFullOne) {
                             .shared_from_this());
     for (int step = 0; step < 300; ++step) {
         Node &node = *nodes[1 + random.below(24)], &other = *random.pick(nodes);
-        const std::function<void()> changes[] = {
-            [&] { node.setPos(random.below(120), random.below(90)); },
-            [&] { node.setVisible(random.below(3)); },
-            [&] { node.setAlpha(random.below(3) / 2.0); },
-            [&] { node.setScale(random.below(2) ? -1 : 1.5, 1); },
-            [&] { node.setClip(QRectF(0, 0, 30 + random.below(200), 100)); },
-            [&] { node.removeFromParent(); },
-            [&] { node.contains(other) ? node.lower() : other.addChild(node); }};
+        const std::function<void()> changes[] = {[&] { node.setPos(random.below(120), random.below(90)); },
+                                                 [&] { node.setVisible(random.below(3)); },
+                                                 [&] { node.setAlpha(random.below(3) / 2.0); },
+                                                 [&] { node.setScale(random.below(2) ? -1 : 1.5, 1); },
+                                                 [&] { node.setClip(QRectF(0, 0, 30 + random.below(200), 100)); },
+                                                 [&] { node.removeFromParent(); },
+                                                 [&] { node.contains(other) ? node.lower() : other.addChild(node); }};
         random.pick(changes)();
         if (random.below(2))
             continue;

@@ -9,7 +9,8 @@ QPointF beyondEdge(const QString& dir, QPointF otherwise) {
     const auto side = [&](QChar before, QChar after, double length, double middle) {
         return dir.contains(before) ? -length : dir.contains(after) ? length : middle;
     };
-    return {side(u'L', u'R', Config::STAGE_WIDTH, otherwise.x()), side(u'T', u'B', Config::STAGE_HEIGHT, otherwise.y())};
+    return {side(u'L', u'R', Config::STAGE_WIDTH, otherwise.x()),
+            side(u'T', u'B', Config::STAGE_HEIGHT, otherwise.y())};
 }
 
 } // namespace
@@ -49,8 +50,9 @@ void Panel::tweenIn(Node& mc, const QString& dir, double duration, double delay,
     const QPointF start = beyondEdge(dir, home.position);
     mc.setPos(start.x(), start.y());
     mc.setAutoAlpha(0);
-    tween(mc, duration,
-          {.x = home.position.x(), .y = home.position.y(), .autoAlpha = home.alpha, .delay = delay, .onComplete = done});
+    tween(
+        mc, duration,
+        {.x = home.position.x(), .y = home.position.y(), .autoAlpha = home.alpha, .delay = delay, .onComplete = done});
 }
 
 void Panel::tweenOut(Node& mc, const QString& dir, double duration, double delay, std::function<void()> done) {
