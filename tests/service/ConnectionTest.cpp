@@ -1,6 +1,9 @@
+#include "core/global/MyLogManager.h"
+#include "core/global/Services.h"
 #include "rtmp/Peer.h"
 #include "service/action/Actions.h"
 #include "service/rtmfp/RtmfpConnection.h"
+#include "support/RecordedAudio.h"
 #include "support/TestStore.h"
 #include "utils/ParamUtil.h"
 
@@ -15,6 +18,7 @@ class Gateway : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        App::log->debugOutput = [this](const QString& line) { logged << line; };
         link.showdisabled.connect(test, [this](bool shown) { heard << (shown ? "cover" : "lift"); });
         link.updatecache.connect(test, note("merge"));
         link.error.connect(test, note("global"));
@@ -50,6 +54,10 @@ protected:
         return std::exchange(heard, {}).join(u' ');
     }
 
+    ManualClock clock;
+    RecordedAudio audio;
+    Services services{clock, "/nonexistent", Random(1), audio};
+    QStringList logged;
     QTcpServer server;
     std::unique_ptr<rtmp::Peer> peer;
     CheckedList<rtmp::Command> calls;
@@ -102,6 +110,13 @@ TEST_F(Gateway, AnswersAreRouted) {
     screen.end();
     peer->answer(nextCall().transaction, refusal);
     EXPECT_EQ(story(), "cover lift global");
+}
+
+TEST_F(Gateway, TheLogHasTheAnswerButNotTheToken) {
+    action.passport.login("secret");
+    peer->answer(nextCall().transaction, Value::object({{"a", 1}}));
+    story();
+    EXPECT_EQ(logged.join(u'|'), "[info] [RPC]{a=1}");
 }
 
 TEST_F(Gateway, ADeferredCallCompletesOnceByItsNumberOrFails) {

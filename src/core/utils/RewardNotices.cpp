@@ -1,7 +1,9 @@
 #include "core/utils/RewardNotices.h"
 
 #include "App.h"
+#include "core/global/PanelManager.h"
 #include "db/DataBase.h"
+#include "routes/item.h"
 
 namespace Utils {
 namespace {
@@ -26,8 +28,6 @@ QString rankTitle(const QString& id) {
     return id.contains(u"qualifier") || id.contains(u"worldboss") ? "png.dialog.txt.排名奖励" : "";
 }
 
-} // namespace
-
 ItemAlertArgs rewardNotice(const Ref<VOBase>& record) {
     if (const auto level = record.as<LevelRewardVO>())
         return titled("png.dialog.txt.升级奖励", level->rewards);
@@ -44,6 +44,31 @@ ItemAlertArgs rewardNotice(const Ref<VOBase>& record) {
     if (const auto rank = record.as<CampaignRankVO>())
         return titled(rankTitle(rank->id), rank->rewards);
     return {};
+}
+
+} // namespace
+
+void onShowRewardtips(bool closeOther) {
+    const Ref<PassportVO> player = App::db->passport;
+    while (player && !player->rewardtips.empty()) {
+        const auto record = App::db->getDataById(player->rewardtips.front());
+        player->rewardtips.removeAt(0);
+        if (!record)
+            continue;
+        ItemAlertArgs notice = rewardNotice(record);
+        notice.callback = {App::dialog->life, [] { onShowRewardtips(); }};
+        return App::dialog->showNew<ItemAlertView>(std::move(notice), closeOther);
+    }
+}
+
+void onShowResultReward(const Value& answer, bool closeOther) {
+    const Value rewards = answer["result"]["rewards"];
+    if (!rewards.isList())
+        return;
+    ItemAlertArgs notice;
+    for (const Value& reward : rewards.items())
+        notice.obtaintipList.push_back({reward["item"].text(), reward["value"].toNumber()});
+    App::dialog->showPanel<ItemAlertView>(std::move(notice), closeOther);
 }
 
 } // namespace Utils

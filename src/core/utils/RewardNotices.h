@@ -1,10 +1,12 @@
 #pragma once
 
-#include "routes/item.h"
+#include "base/Value.h"
 
 namespace Utils {
 
-/// What the obtained-items alert shows for a reward record: its title and its rows, less those that unlock tasks.
-ItemAlertArgs rewardNotice(const Ref<VOBase>& record);
+/// Takes the next reward off the player's `rewardtips` and shows it; confirming it shows the one after.
+void onShowRewardtips(bool closeOther = false);
+/// Shows the `rewards` of an answer's `result`.
+void onShowResultReward(const Value& answer, bool closeOther = true);
 
 } // namespace Utils

@@ -1,7 +1,10 @@
 #include "service/rtmfp/RtmfpResponder.h"
 
+#include "App.h"
 #include "cache/vo/Notices.h"
+#include "core/global/MyLogManager.h"
 #include "service/rtmfp/RtmfpConnection.h"
+#include "utils/ParamUtil.h"
 
 RtmfpResponder::RtmfpResponder(RtmfpConnection& connection, Lifetime::Token open, OnAnswer result, OnError error,
                                bool disable)
@@ -9,6 +12,8 @@ RtmfpResponder::RtmfpResponder(RtmfpConnection& connection, Lifetime::Token open
       isDisable(disable) {}
 
 void RtmfpResponder::resultHandler(const Value& answer) const {
+    if (Config::dev != 0)
+        App::log->info("[RPC]" + ParamUtil::toString(answer));
     if (answer.as<ErrorCodeVO>())
         return faultHandler(answer);
     if (answer.entries().contains("errorcode"))
