@@ -70,6 +70,11 @@ void ListBase::discardCells() {
     rowCount = 0;
 }
 
+void ListBase::setRowSpace(double space) {
+    if (change(props.spaceY, space))
+        refresh();
+}
+
 void ListBase::arrange() {
     if (slots.empty())
         return;

@@ -37,6 +37,7 @@ public:
     void refresh();
     /// Throws the cells away, so that the next rows get new ones.
     void discardCells();
+    void setRowSpace(double space);
 
     int selectedIndex() const { return selection; }
     void setSelectedIndex(int index);

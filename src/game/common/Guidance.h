@@ -1,0 +1,16 @@
+#pragma once
+
+#include "db/RecordTypes.h"
+
+class Panel;
+
+// A screen's way to the tutorial arrow and the empty-list hint. Before the first login neither exists, and these do
+// nothing.
+namespace Guidance {
+
+/// Call it after open(), and again after rebuilding the content. True if the tutorial's current step is on this screen.
+bool initTask(Panel& panel);
+/// Call it after each refill of the list, with whether it is empty.
+void showTip(const Ref<TipVO>& tip, bool show, Panel& panel);
+
+} // namespace Guidance

@@ -1,0 +1,65 @@
+#include "game/common/group/equip/EquipListItemView.h"
+
+#include "core/utils/Levels.h"
+#include "core/utils/Text.h"
+#include "core/utils/TimeUtils.h"
+#include "db/DataBase.h"
+#include "game/common/group/Looks.h"
+
+EquipListItemView::EquipListItemView() {
+    _mcItem._tfName.setVisible(false);
+    _tfTime.setVisible(false);
+    _mcAttrs.onRender([this](EquipAttrCellUI& cell, const Ref<EquipSpecialVO>& special) {
+        cell._mcIcon.setSkin(Looks::iconOf(special->enhance));
+        cell._tfAtt.setNumber(special->point + shownRow.amount * special->upPoint);
+    });
+}
+
+void EquipListItemView::setDataSource(const EquipRow& row) {
+    shownRow = row;
+    const auto equip = App::db->get<EquipVO>(row.item);
+    _tfName.setText(equip ? equip->name : QString());
+    _mcItem.setDataSource(row.id);
+    _tfHeroUse.setText(row.heroName);
+    _mcUse.setVisible(!row.heroName.isEmpty());
+    showValues(equip);
+
+    const bool expires = equip && equip->timeout > 0;
+    _tfTime.setVisible(expires);
+    _tfDesc.setY(expires ? 65 : 78);
+    _mcAttrs.setRowSpace(expires ? -8 : 0);
+    countDown();
+}
+
+void EquipListItemView::showValues(const Ref<EquipVO>& equip) {
+    const auto main = equip && equip->type ? equip->type->enhance : nullptr;
+    for (Node* part : std::initializer_list<Node*>{&_mcIcon, &_tfAtt, &_tfDesc})
+        part->setVisible(bool(main));
+    _mcAttrs.setRows(equip && !main ? equip->special : Records<EquipSpecialVO>());
+    if (main) {
+        _mcIcon.setSkin(main->getIcon());
+        _tfAtt.setNumber(Utils::countEquipAttr(equip, shownRow.amount));
+        _tfDesc.setText(Utils::getMaxLengthText(equip->desc, 48));
+    }
+}
+
+void EquipListItemView::countDown() {
+    cancel("countdown");
+    if (!_tfTime.visible() || !App::db->passport)
+        return;
+    const double expiry = numberIn(App::db->passport->equiptimeout, shownRow.id) * 1000;
+    const double left = expiry - TimeUtils::getClientTime();
+    if (expiry <= 0) {
+        _tfTime.setText("尚未装备");
+    } else if (left < 0) {
+        _tfTime.setText("已过期");
+    } else {
+        _tfTime.setText(TimeUtils::getCountdownTimeToString(left));
+        if (stage())
+            after("countdown", 1000, [this] { countDown(); });
+    }
+}
+
+void EquipListItemView::addedToStage() {
+    countDown();
+}

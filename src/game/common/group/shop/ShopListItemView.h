@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/ui/common/group/shop/ShopListItemUI.h"
+
+/// A shop's row. Each shop fills the controls itself.
+class ShopListItemView : public ShopListItemUI {
+public:
+    ShopListItemView() { _mcItem._tfName.setVisible(false); }
+
+    /// The struck-through price before a discount; unset hides it.
+    void setOriginalCost(double cost) {
+        _originalCost.setNumber(cost);
+        for (Node* part : std::initializer_list<Node*>{&_originalCostLab, &_originalIcon, &_originalCost, &_redline})
+            part->setVisible(!std::isnan(cost));
+    }
+};

@@ -1,0 +1,153 @@
+#include "game/common/group/tip/TaskTipView.h"
+
+#include "db/enum/ActionEnum.h"
+#include "game/Game.h"
+#include "game/common/group/Looks.h"
+#include "routes/common.h"
+#include "routes/index.h"
+#include "utils/ComponentUtils.h"
+
+namespace {
+
+/// The first step from `index` on that has a target, or -1. The others are on no screen, so they are passed over.
+int stepFrom(const Ref<TaskVO>& task, int index) {
+    for (; task && index < task->tips.size(); ++index)
+        if (task->tips[index] && !task->tips[index]->button.isEmpty())
+            return index;
+    return -1;
+}
+
+/// A step on the campaign map points at the battle of the first war that its words name.
+void placeOnMap(TaskTipVO& step) {
+    const auto war = App::db->war.value(0);
+    if (!war || !war->scene)
+        return;
+    const auto named =
+        std::ranges::find_if(war->battles, [&](const auto& battle) { return step.word.contains(battle->name); });
+    if (named == war->battles.end())
+        return;
+    if (const auto point = war->scene->items.value(int(named - war->battles.begin()))) {
+        step.x = point->x - 50;
+        step.y = point->y - 50;
+    }
+}
+
+} // namespace
+
+TaskTipView::TaskTipView() {
+    name = "TaskTipView";
+    _btnTip.onClick = [this] { onBtnTip(); };
+    hide();
+}
+
+bool TaskTipView::initTask(Panel& panel) {
+    // In the middle of a task the server may already have moved on to the next.
+    const auto task = intTipId > 0 ? objTask : App::db->passport ? App::db->passport->taskDict() : nullptr;
+    const int step = stepFrom(task, intTipId);
+    if (step < 0 || task->tips[step]->button.section(u'.', 0, 0) != panel.name)
+        return false;
+
+    objTask = task;
+    objPanel = std::static_pointer_cast<Panel>(panel.shared_from_this());
+    panel.addChild(*this);
+    hide();
+    if (intTipId == 0)
+        playOpening();
+    else
+        onTaskTip();
+    return true;
+}
+
+void TaskTipView::clearTask() {
+    ending.end();
+    dropTask();
+    objPanel.reset();
+}
+
+void TaskTipView::dropTask() {
+    opening.end();
+    objTask = nullptr;
+    intTipId = 0;
+    hide();
+}
+
+void TaskTipView::hide() {
+    stopTweens(_mcArrowPic);
+    setVisible(false);
+}
+
+void TaskTipView::playOpening() {
+    opening.end();
+    const auto tellStory = [this] {
+        App::dialog->showPanel<TaskDialogView>({objTask->dialogs, {opening, [this] { onTaskTip(); }}},
+                                               bool(objTask->unlock));
+    };
+    if (objTask->unlock)
+        App::dialog->showPanel<UnlockDialogView>({objTask->unlock, {opening, tellStory}});
+    else
+        tellStory();
+}
+
+void TaskTipView::onTaskTip() {
+    intTipId = stepFrom(objTask, intTipId);
+    TaskTipVO& step = *objTask->tips[intTipId];
+    if (step.button.startsWith("BattleListView"))
+        placeOnMap(step);
+    pointAt({orZero(step.x), orZero(step.y), orZero(step.width), orZero(step.height)});
+    _tfTip.setText(step.word);
+    _mcHead.setSkin(Looks::iconOf(step.npc ? step.npc : ComponentUtils::getGuideHero()));
+    raise();
+    setVisible(true);
+    nudgeArrow();
+}
+
+void TaskTipView::pointAt(const QRectF& target) {
+    const bool fromAbove = target.y() > 200;
+    const int middle = toInt(target.center().x());
+    _mcArrow.setRotation(fromAbove ? 90 : -90);
+    _mcArrow.setPos(fromAbove ? middle + 34 : middle - 34, fromAbove ? target.top() - 100 : target.bottom() + 100);
+    _mcTip.setPos(target.x() > 300 ? target.x() - _mcTip.width() : target.right(),
+                  fromAbove ? target.bottom() - _mcTip.height() : target.top());
+    _btnTip.setPos(target.x(), target.y());
+    _btnTip.setSize(target.width(), target.height());
+    _mcShade.setOpening(target.adjusted(4, 4, -4, -4));
+}
+
+void TaskTipView::nudgeArrow() {
+    _mcArrowPic.setX(-50);
+    tween(_mcArrowPic, 0.6, {.x = 0, .onComplete = [this] {
+                                 tween(_mcArrowPic, 0.2, {.x = -50, .onComplete = [this] { nudgeArrow(); }});
+                             }});
+}
+
+void TaskTipView::onBtnTip() {
+    hide();
+    const auto panel = objPanel.lock();
+    if (!objTask || !panel)
+        return;
+    // Copies: the answer's change events may start the next task before its callback runs.
+    const auto tap = [this, task = objTask, step = intTipId, panel] { tapTarget(task, step, *panel); };
+    if (stepFrom(objTask, intTipId + 1) < 0 && objTask->action && objTask->action == ActionEnum::PLAYER_ENDTASK())
+        App::action->player.endtask({ending, tap});
+    else
+        tap();
+}
+
+void TaskTipView::tapTarget(const Ref<TaskVO>& task, int step, Node& panel) {
+    const QString path = task->tips[step]->button;
+    Node* target = panel.findPath(path.section(u'.', 1));
+
+    // The step moves first, because the tap may open the next step's screen, which asks for it at once.
+    if (const int next = stepFrom(task, step + 1); next >= 0)
+        intTipId = next;
+    else if (objTask == task)
+        dropTask();
+
+    if (target)
+        target->click();
+    else
+        App::dialog->alert("找不到元件: " + path);
+
+    if (const auto current = objPanel.lock(); current && intTipId > 0)
+        initTask(*current);
+}

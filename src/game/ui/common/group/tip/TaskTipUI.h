@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/common/component/Shade.h"
+#include "game/ui/Kit.h"
+
+struct TaskTipUI : UIClip {
+    TaskTipUI()
+        : UIClip(1280, 720) {}
+    CONTROL(Shade, _mcShade, at(0, 0, 1280, 720).faded(0.4).solid());
+    CONTROL(Box, _mcTip, at(0, 0, 200, 152));
+    CONTROL(Image, _mcHead, at(54, 4, 92, 92).in(_mcTip));
+    DECOR(Image, at(50, 0, 100, 100).in(_mcTip), {"png.dialog.msg.人物角色框"});
+    CONTROL(Label, _tfTip, at(0, 100, 200, 52).in(_mcTip), {.size = theme::small, .colour = theme::white, .align = Align::Center, .wrap = true, .middle = true, .leading = 0, .plate = "png.battle.战场信息底板", .padding = 4});
+    CONTROL(Box, _mcArrow, at());
+    CONTROL(Image, _mcArrowPic, at(0, 0, 88, 68).in(_mcArrow), {"png.dialog.icon.绿箭头"});
+    CONTROL(Button, _btnTip, at(), {.skin = "png.dialog.技能mouseover", .grid = 24});
+};
