@@ -4,6 +4,7 @@ void AssetRegistry::addLibrary(const std::shared_ptr<const AssetLibrary>& librar
     for (const QString& name : library->names())
         if (!sources.contains(name))
             sources.insert(name, library);
+    onLibraryAdded();
 }
 
 QImage AssetRegistry::bitmap(const QString& name) {

@@ -10,6 +10,7 @@ class AssetRegistry {
 public:
     /// A control was given a skin that no library holds.
     Signal<const QString&> onMissing;
+    Signal<> onLibraryAdded;
 
     void addLibrary(const std::shared_ptr<const AssetLibrary>& library);
     void addBitmap(const QString& name, const QImage& image) { added.insert(name, image); }

@@ -35,6 +35,31 @@ Value converted(const QJsonValue& json) {
     }
 }
 
+QJsonValue converted(const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Flag:
+        return value.truthy();
+    case Value::Kind::Number:
+        return value.toNumber();
+    case Value::Kind::Text:
+        return value.text();
+    case Value::Kind::List: {
+        QJsonArray items;
+        for (const Value& item : value.items())
+            items << converted(item);
+        return items;
+    }
+    case Value::Kind::Object: {
+        QJsonObject members;
+        for (const auto& [key, member] : value.entries())
+            members.insert(key, converted(member));
+        return members;
+    }
+    default:
+        return {};
+    }
+}
+
 /// Writes each list once, so that neither a cycle nor heavy sharing can blow the text up.
 QString joined(const Values& items, QSet<const Values*>& written, int depth) {
     constexpr int deepest = 64;
@@ -79,6 +104,10 @@ std::optional<Value> Value::fromJson(const QString& json) {
     // Qt reads only containers at the top level.
     const QJsonArray wrapped = QJsonDocument::fromJson("[" + json.toUtf8() + "]").array();
     return wrapped.size() == 1 ? std::optional(converted(wrapped[0])) : std::nullopt;
+}
+
+QString Value::toJson() const {
+    return QJsonDocument(QJsonArray{converted(*this)}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
 }
 
 bool Value::truthy() const {

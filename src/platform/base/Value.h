@@ -47,6 +47,8 @@ public:
 
     /// Nothing when the text is not JSON.
     static std::optional<Value> fromJson(const QString& json);
+    /// Compact. For values that the program made: a cycle would not end.
+    QString toJson() const;
 
     Kind kind() const { return Kind(data.index()); }
     bool isAbsent() const { return kind() == Kind::Absent; }

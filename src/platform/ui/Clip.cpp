@@ -24,7 +24,6 @@ void Clip::stop() {
 }
 
 void Clip::addedToStage() {
-    Image::addedToStage();
     run();
 }
 

@@ -17,12 +17,6 @@ void Image::arrived() {
     onLoad(!image().isNull());
 }
 
-void Image::addedToStage() {
-    // Its library may have loaded since the control was built.
-    if (image().isNull() && !skin().contains(u'/'))
-        setSkin(QString(skin()));
-}
-
 QRectF Image::paintedRect() const {
     if (image().isNull())
         return {};

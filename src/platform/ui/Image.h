@@ -39,7 +39,6 @@ protected:
     QSizeF contentSize() const override { return picture().source.size().expandedTo({0, 0}); }
     QRectF paintedRect() const override;
     void paint(const Canvas& canvas) const override;
-    void addedToStage() override;
 
 private:
     void arrived();

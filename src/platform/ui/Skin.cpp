@@ -19,6 +19,11 @@ bool Skin::set(const QString& name) {
                                      }});
     } else if (picture.isNull() && !name.isEmpty()) {
         runtime.assets.onMissing(name);
+        // A dialog can open while the libraries are still loading.
+        runtime.assets.onLibraryAdded.connect(load, [this, &runtime] {
+            if (picture.isNull() && !(picture = runtime.assets.bitmap(current)).isNull())
+                arrived();
+        });
     }
     return true;
 }

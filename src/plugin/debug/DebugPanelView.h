@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/plugin/debug/DebugPanelUI.h"
+
+class RtmfpConnection;
+
+/// The developer's console: sends any call, typed as one line.
+class DebugPanelView : public DebugPanelUI {
+public:
+    DebugPanelView();
+
+    /// Nothing is sent while there is none.
+    RtmfpConnection* connection = nullptr;
+
+private:
+    void onClassSelect(int index);
+    void onMethodSelect(int index);
+    void onCommandPress();
+    void onPassWar();
+    void send(const QString& line);
+
+    QHash<QString, QStringList> objAction;
+};

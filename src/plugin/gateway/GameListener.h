@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plugin/gateway/Host.h"
+#include "service/rtmfp/RtmfpConnection.h"
+
+class Stage;
+
+/// Turns what the link delivers into cache changes, bus events and messages, and prepares the game after a login.
+class GameListener {
+public:
+    GameListener(Stage& stage, const Host& host);
+
+    void addConnectionListener(RtmfpConnection& connection);
+    /// Once a player is logged in.
+    void addGameListener();
+    /// Undoes both.
+    void removeConnectionListener();
+    void initGameVars();
+
+    /// The link closed, or never opened.
+    void onLinkLost();
+
+private:
+    void onUpdateCache(const Value& delta);
+    void onServerAction(const Values& arguments);
+    void onErrorMessage(const Value& fault);
+    void onObtainTip();
+    void onResume();
+    void alertAndLogOut(const QString& message);
+    void onUserConfigChange();
+
+    Stage& stage;
+    const Host& host;
+    Lifetime life, linked, paused;
+};

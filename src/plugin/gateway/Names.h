@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// What random names are made of.
+const QStringList& surnames();
+const QStringList& givenNames();

@@ -1,0 +1,289 @@
+#include "ane/jpush/JPushLib.h"
+#include "core/global/ChatManager.h"
+#include "core/utils/FPS.h"
+#include "core/utils/TimeUtils.h"
+#include "plugin/gateway/Gateway.h"
+#include "plugin/gateway/Names.h"
+#include "plugin/gateway/Notifications.h"
+#include "plugin/gateway/ServerView.h"
+#include "plugin/sdk/SDKEvent.h"
+#include "support/GameTest.h"
+
+#include <QTemporaryDir>
+
+
+namespace {
+
+const QString tapToLogIn = "请点击屏幕登录", linkLost = "服务器连接已断开，请重新登录游戏";
+
+struct StartUp : ClientTest {
+    void logIn() {
+        ui.untilShown(tapToLogIn);
+        ui.tap("SplashScreen");
+        ui.tap("LoginView._btnStart");
+    }
+    void enterServer(int sid) {
+        ui.tap("ServerView._btnSelect");
+        ui.tap("SelectServerView._mcList." + QString::number(3 - sid));
+        ui.tap("ServerView._btnGame");
+        ui.rest();
+    }
+    void playGrownRole() {
+        launch();
+        logIn();
+        enterServer(sandbox::grownServer);
+        ASSERT_TRUE(App::db->passport);
+    }
+    void pauseAndResume() {
+        services.stage->onDeactivate();
+        EXPECT_FALSE(audio.music);
+        services.stage->onActivate();
+        ui.settle();
+    }
+};
+
+TEST_F(StartUp, ANewPlayerHearsTheStoryPicksAHeroAndNamesTheLord) {
+    launch();
+    logIn();
+    ui.tap("ServerView._btnGame");
+    ui.until([&] { return playsMusic("drama"); });
+    if (!App::dialog->table.find("common.TaskDialogView"))
+        GTEST_SKIP();
+    for (int taps = 0; taps < 200 && !isOpen<ArmySelectView>(); ++taps) {
+        ui.tapAt({640, 600});
+        ui.advance(300);
+    }
+    ui.tap("ArmySelectView._mcHeroes.1");
+    ui.tap("ArmySelectView._btnGet");
+    for (const auto& [name, refusal] : {std::pair("", "姓名不能为空"), {" 0x1F ", "姓名不能为纯数字"}}) {
+        ui.type("CreateUserView._tfName", name);
+        ui.tap("CreateUserView._btnGet");
+        EXPECT_TRUE(ui.shows(refusal));
+    }
+    ui.type("CreateUserView._tfName", "玄德");
+    server.refuseNext("player.create");
+    ui.tap("CreateUserView._btnGet");
+    EXPECT_FALSE(ui.text("CreateUserView._tfError").isEmpty());
+    ui.tap("CreateUserView._btnGet");
+    ui.rest();
+    EXPECT_EQ(lastCall(), "player.create(hero_18,玄德)");
+    EXPECT_EQ(player().name, "玄德");
+    EXPECT_FALSE(isOpen<CreateUserView>());
+}
+
+TEST_F(StartUp, AReturningPlayerChangesServerWithoutLoggingInAgain) {
+    playGrownRole();
+    EXPECT_EQ(player().level, 60);
+    EXPECT_TRUE(playsMusic("intro"));
+    App::events->dispatch(SDKEvent::USER_RESELECT_SERVER);
+    EXPECT_FALSE(App::db->passport || App::action);
+    ui.rest();
+    EXPECT_TRUE(ui.visible("ServerView._mcNew")) << "newer servers exist than the one last entered";
+    ui.tap("ServerView._btnSelect");
+    ui.tap("SelectServerView._mcList.0");
+    ui.rest();
+    EXPECT_FALSE(ui.canTap("ServerView._btnGame")) << "that server is not open yet";
+    enterServer(2);
+    EXPECT_TRUE(playsMusic("drama"));
+}
+
+TEST_F(StartUp, AWrongPasswordCanBeCorrectedAndNoSecretIsLogged) {
+    server.portal().dev = 1;
+    launch({{"dev", "1"}});
+    ui.tap("SplashScreen");
+    ui.type("LoginView._tfPass", "s3cret&=");
+    ui.tap("LoginView._btnStart");
+    enterServer(sandbox::grownServer);
+    const QString token = Config::token;
+    App::sdk->logout();
+    ui.tap("SplashScreen");
+    ui.type("LoginView._tfPass", "wrong");
+    ui.tap("LoginView._btnStart");
+    EXPECT_FALSE(ui.text("LoginView._tfError").isEmpty());
+    Config::portal = "http://127.0.0.1:1/portal";
+    ui.type("LoginView._tfPass", "s3cret&=");
+    ui.tap("LoginView._btnStart");
+    EXPECT_EQ(ui.text("LoginView._tfError"), "服务器连接失败，请检查网络");
+    EXPECT_FALSE(logged.isEmpty());
+    EXPECT_FALSE(logged.join(' ').contains("s3cret") || logged.join(' ').contains(token));
+}
+
+TEST_F(StartUp, MaintenanceBarsEntryAndShowsItsNotice) {
+    server.portal().maintenance = "停机\n维护";
+    server.portal().broadcast = "广播";
+    launch();
+    logIn();
+    ui.untilShown("停机维护");
+    ui.tap("NoticeView.ok");
+    ui.rest();
+    EXPECT_FALSE(ui.canTap("ServerView._btnGame") || ui.canTap("ServerView._btnSelect"));
+}
+
+TEST_F(StartUp, ALostLinkLeadsBackToTheTap) {
+    playGrownRole();
+    server.dropLinks();
+    ui.untilShown(linkLost);
+    ui.tap("AlertView.ok");
+    logIn();
+    enterServer(sandbox::grownServer);
+    EXPECT_TRUE(App::db->passport);
+}
+
+TEST_F(StartUp, OnlyAnUnansweredPingOfThisLoginTimesOut) {
+    const QString timedOut = "服务器连接超时，请重新登录游戏";
+    playGrownRole();
+    pauseAndResume();
+    EXPECT_TRUE(playsMusic("intro"));
+    ui.advance(11'000);
+    EXPECT_FALSE(ui.shows(timedOut));
+
+    server.hold("player.ping");
+    pauseAndResume();
+    ui.untilShown(timedOut, 10'100);
+    pauseAndResume();
+    services.stage->onDeactivate();
+    ui.tap("AlertView.ok");
+    services.stage->onActivate();
+    ui.advance(11'000);
+    EXPECT_TRUE(ui.shows(tapToLogIn));
+    EXPECT_FALSE(ui.shows(timedOut));
+}
+
+TEST_F(StartUp, AGatewayThatRefusesCountsAsAClosedLink) {
+    launch({{"gateway", "rtmfp://127.0.0.1/zendrik"}, {"token", "t"}});
+    ui.untilShown(linkLost, 20'000);
+}
+
+TEST_F(StartUp, ARefusedTokenEndsTheGame) {
+    launch({{"gateway", server.gatewayAddress()}, {"token", "forged"}});
+    ui.tap("AlertView.ok");
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(StartUp, APortalAnswerAfterALogoutOpensNoConnection) {
+    launch();
+    logIn();
+    ui.rest();
+    App::sdk->enterServer({.sid = sandbox::grownServer});
+    App::sdk->logout();
+    ui.rest();
+    EXPECT_TRUE(server.calls.empty());
+    App::events->dispatch(SDKEvent::USER_RESELECT_SERVER);
+    ui.rest();
+    EXPECT_TRUE(ui.shows(tapToLogIn)) << "there is no account to list servers for";
+}
+
+TEST_F(StartUp, TheEditionLogsInThroughTheChannelAndGetsItsReminders) {
+    const auto extensions = NativeExtensions::desktop();
+    JPushLib bridge(extensions.push);
+    std::vector<JPushNotify> due;
+    bridge.events.connect(life, [&](const JPushEvent& event) {
+        if (const auto* notification = std::get_if<JPushNotify>(&event.data))
+            due.push_back(*notification);
+    });
+    launchEdition(extensions);
+    ui.tap("SplashScreen");
+    enterServer(sandbox::grownServer);
+    ASSERT_TRUE(App::db->passport);
+    EXPECT_EQ(Config::deviceType, "android");
+
+    clock.advance(TimeUtils::DAY);
+    ui.advance(40);
+    EXPECT_EQ(int(due.size()), App::db->stickcallback.size() + App::db->campaign.size());
+    EXPECT_TRUE(due.at(0).alert.endsWith(" [可设置关闭提醒]"));
+    EXPECT_TRUE(due.at(0).extra["hero"].isText());
+    extensions.push->status("receive_message", "<b>你好");
+    EXPECT_TRUE(ui.shows("极光推送 通知\n<b>你好"));
+    App::sdk->exit();
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(StartUp, WithoutTheChannelSdkItsAlertStays) {
+    launchEdition({});
+    ui.rest();
+    App::sdk->addNotify({});
+    App::sdk->setExtRoleData(SDKEvent::USER_LEVELUP);
+    EXPECT_TRUE(ui.shows("初始化 SDK 失败，请重新打开游戏"));
+    ui.tap("AlertView.ok");
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST(BrokenRoot, NamesTheFileAndExitsWithAFailure) {
+    for (const auto& [config, culprit] : {std::pair("[1]", "config.json"), {"{\"dev\":0}", "brelt.db"}}) {
+        QTemporaryDir root;
+        QFile file(root.filePath("config.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(config) && file.flush());
+        Client game(root.path());
+        game.launch();
+        game.ui.rest();
+        EXPECT_TRUE(game.ui.text("FatalView").contains(culprit));
+        EXPECT_FALSE(game.ui.shows(tapToLogIn));
+        game.ui.tap("FatalView.ok");
+        EXPECT_EQ(game.exitCode, 1);
+    }
+}
+
+using Listener = GameTest;
+
+TEST_F(Listener, AFightHoldsChangeEventsBackButLosesNoChatLine) {
+    int redraws = 0;
+    App::events->add(ChatMessageEvent::CHATMESSAGE_ALLUPDATE, life, [&] { ++redraws; });
+    App::events->isDelay = true;
+    for (const char* content : {"一", "二"}) {
+        const auto line = Ref<ChatMessageVO>::make();
+        line->id = "same";
+        line->content = content;
+        server.push("updatecache", Value::object({{"chatmessage", line}}));
+    }
+    ui.settle();
+    EXPECT_EQ(redraws, 0);
+    ASSERT_EQ(App::chatMessage->getList().size(), 2);
+    EXPECT_EQ(App::chatMessage->getList()[0]->content, "一");
+}
+
+TEST_F(Listener, RemindersSkipWhatHasPassedToday) {
+    const double midnight = TimeUtils::getClientTime() - TimeUtils::localNow().time().msecsSinceStartOfDay();
+    const int rows = App::db->stickcallback.size() + App::db->campaign.size();
+    clock.setNow(midnight);
+    EXPECT_EQ(int(plannedNotifications().size()), rows * 4);
+    clock.setNow(midnight + TimeUtils::DAY - 1000);
+    EXPECT_EQ(int(plannedNotifications().size()), rows * 3);
+}
+
+TEST_F(StartUp, TheConsoleSendsLinesButNothingAfterALogout) {
+    server.portal().dev = 1;
+    playGrownRole();
+    ui.type("DebugPanelView._tfArgs", "player,ping,kept");
+    ui.key(Qt::Key_Return);
+    EXPECT_EQ(lastCall(), "player.ping(kept)");
+    ui.tap("DebugPanelView._cbMethod");
+    ui.tap("DebugPanelView._cbMethod.1");
+    EXPECT_EQ(ui.text("DebugPanelView._tfArgs"), "adventure,stop,kept");
+    ui.tap("DebugPanelView._btnAttr1");
+    EXPECT_EQ(lastCall(), "command.add(" + App::db->attruse[0]->id + ",100)");
+
+    App::sdk->logout();
+    const auto sent = calls();
+    ui.tap("DebugPanelView._btnAttr1");
+    ui.tap("DebugPanelView._btnWar");
+    EXPECT_EQ(calls(), sent);
+}
+
+TEST(StartUpRules, VersionsScalingServersAndNames) {
+    EXPECT_FALSE(indexIsRemote(0, 0) || indexIsRemote(3, 0) || indexIsRemote(3, 3));
+    EXPECT_TRUE(indexIsRemote(3, 4) && indexIsRemote(0, 5));
+    EXPECT_EQ(surfaceOn({1280, 960}, true), QRectF(0, 120, 1280, 720));
+    EXPECT_EQ(surfaceOn({1000, 720}, false), QRectF(0, 78, 1000, 562.5));
+
+    const ServerList servers = serversOf(*Value::fromJson(R"({"servers":[{"sid":9},{"sid":"100"},{"sid":0},{"sid":10}]})"));
+    EXPECT_EQ(servers[0].sid.text() + "," + servers[1].sid.text(), "100,10");
+    EXPECT_EQ(preselectedServer(servers, 0), 3);
+    EXPECT_EQ(preselectedServer(servers, "9"), 2);
+    EXPECT_EQ(preselectedServer(servers, ""), 0);
+
+    EXPECT_EQ(surnames().size(), 449);
+    EXPECT_EQ(givenNames().size(), 1911);
+    EXPECT_EQ(bytesToString(512) + bytesToString(1024) + bytesToString(10240) + bytesToString(102400), "512b1.00kb10.0kb100kb");
+}
+
+} // namespace

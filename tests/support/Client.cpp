@@ -1,0 +1,78 @@
+#include "support/Client.h"
+
+#include "core/global/MyLogManager.h"
+#include "plugin/splash/SplashScreen.h"
+#include "routes/index.h"
+#include "support/SampleData.h"
+#include "utils/test/Entry.h"
+
+namespace {
+
+QByteArray soundFile(const QString& id) {
+    QFile file(PACK_DIR "/ui/mp3/" + id + ".mp3");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : throw std::runtime_error("no such sound");
+}
+
+} // namespace
+
+Client::Client(const QString& root)
+    : server(sampleData(), clock), services(clock, root, Random(1), audio),
+      ui(clock, services.runtime, *services.stage) {
+    App::log->debugOutput = [this](const QString& line) { logged << line; };
+    server.portal().dev = 0;
+    services.stage->parameters = {{"portal", server.portal().address()}};
+    ui.inFlight = [this] {
+        server.tick();
+        return !sandbox::Sandbox::settled();
+    };
+}
+
+void Client::launch(const std::vector<std::pair<QString, QString>>& parameters) {
+    std::ranges::copy(parameters, std::back_inserter(services.stage->parameters));
+    const Host host{[this](int code) { exitCode = code; }, [this] { exitCode = 0; }};
+    services.stage->addChild(*std::make_shared<Test>(host));
+    ui.settle();
+}
+
+void Client::launchEdition(const NativeExtensions& extensions) {
+    services.stage->addChild(*std::make_shared<TestDRVM>(Host{[this](int code) { exitCode = code; }}, extensions));
+    ui.settle();
+}
+
+void Client::launchOn(int sid) {
+    launch({{"gateway", server.gatewayAddress()}, {"token", server.issueToken("player", sid)}});
+    ui.until([this] { return !server.calls.empty(); });
+}
+
+void Client::enterGrown() {
+    launchOn(sandbox::grownServer);
+    // A login goes on to reward notices and the event screen.
+    App::dialog->closeAll();
+    App::splash->show(SceneEnum::COMMON_MAIN());
+    if (App::dialog->table.find(Route<GameFrontView>::path))
+        App::dialog->showPanel<GameFrontView>();
+    ui.advance(2000);
+    App::dialog->closeAllPopup();
+    ui.advance(200);
+    server.calls.clear();
+}
+
+void Client::edit(const std::function<void(sandbox::Turn&)>& change) {
+    server.edit(change);
+    ui.settle();
+}
+
+QStringList Client::calls() const {
+    QStringList texts;
+    for (const sandbox::Request& call : server.calls)
+        texts << call.module + "." + call.action + "(" + Value::list(call.arguments).toString() + ")";
+    return texts;
+}
+
+int Client::timesHeard(const QString& soundId) const {
+    return int(audio.effects.count(soundFile(soundId)));
+}
+
+bool Client::playsMusic(const QString& soundId) const {
+    return audio.music == soundFile(soundId);
+}
