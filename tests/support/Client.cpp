@@ -65,7 +65,7 @@ void Client::edit(const std::function<void(sandbox::Turn&)>& change) {
 QStringList Client::calls() const {
     QStringList texts;
     for (const sandbox::Request& call : server.calls)
-        texts << call.module + "." + call.action + "(" + Value::list(call.arguments).toString() + ")";
+        texts << call.name + "(" + Value::list(call.arguments).toString() + ")";
     return texts;
 }
 

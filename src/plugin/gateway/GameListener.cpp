@@ -11,6 +11,7 @@
 #include "plugin/gateway/Notifications.h"
 #include "routes/adventure.h"
 #include "routes/battle.h"
+#include "routes/item.h"
 #include "ui/Button.h"
 #include "utils/ComponentUtils.h"
 #include "utils/ParamUtil.h"

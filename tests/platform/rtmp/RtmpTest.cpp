@@ -115,13 +115,13 @@ protected:
         runUntil([&] { return heard.size() >= expected.size(); });
         EXPECT_EQ(std::exchange(heard, {}).join(' '), expected.join(' '));
     }
-    Client::Answer note(const QString& key = {}) {
+    rtmp::Client::Answer note(const QString& key = {}) {
         return [=, this](const Value& value) { heard << (key.isEmpty() ? value : value[key]).toString(); };
     }
     static QByteArray amf0(const Command& command) { return chunked(encode(command, Encoding::Amf0), 128); }
 
     QTcpServer listener;
-    std::unique_ptr<Client> client = std::make_unique<Client>(AliasTable());
+    std::unique_ptr<rtmp::Client> client = std::make_unique<rtmp::Client>(AliasTable());
     QStringList heard;
     Lifetime test;
 };
