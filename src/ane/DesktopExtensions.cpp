@@ -1,7 +1,7 @@
 #include "ane/NativeExtensions.h"
 
-#include "anim/Timers.h"
 #include "ane/jpush/JPushLib.h"
+#include "anim/Timers.h"
 #include "game/Game.h"
 #include "ui/Markup.h"
 

@@ -11,7 +11,6 @@
 
 #include <QTemporaryDir>
 
-
 namespace {
 
 const QString tapToLogIn = "请点击屏幕登录", linkLost = "服务器连接已断开，请重新登录游戏";
@@ -275,7 +274,8 @@ TEST(StartUpRules, VersionsScalingServersAndNames) {
     EXPECT_EQ(surfaceOn({1280, 960}, true), QRectF(0, 120, 1280, 720));
     EXPECT_EQ(surfaceOn({1000, 720}, false), QRectF(0, 78, 1000, 562.5));
 
-    const ServerList servers = serversOf(*Value::fromJson(R"({"servers":[{"sid":9},{"sid":"100"},{"sid":0},{"sid":10}]})"));
+    const ServerList servers =
+        serversOf(*Value::fromJson(R"({"servers":[{"sid":9},{"sid":"100"},{"sid":0},{"sid":10}]})"));
     EXPECT_EQ(servers[0].sid.text() + "," + servers[1].sid.text(), "100,10");
     EXPECT_EQ(preselectedServer(servers, 0), 3);
     EXPECT_EQ(preselectedServer(servers, "9"), 2);
@@ -283,7 +283,8 @@ TEST(StartUpRules, VersionsScalingServersAndNames) {
 
     EXPECT_EQ(surnames().size(), 449);
     EXPECT_EQ(givenNames().size(), 1911);
-    EXPECT_EQ(bytesToString(512) + bytesToString(1024) + bytesToString(10240) + bytesToString(102400), "512b1.00kb10.0kb100kb");
+    EXPECT_EQ(bytesToString(512) + bytesToString(1024) + bytesToString(10240) + bytesToString(102400),
+              "512b1.00kb10.0kb100kb");
 }
 
 } // namespace

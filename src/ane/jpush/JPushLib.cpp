@@ -17,9 +17,9 @@ JPushEvent readReport(const QString& code, const QString& level) {
         return {action, JPushMessage{text("msgId"), text("title"), text("message"), report["extra"],
                                      text("contentType"), text("richpushFilePath")}};
     if (action == JPushAction::NOTIFICATION_RECEIVED || action == JPushAction::NOTIFICATION_OPENED)
-        return {action, JPushNotify{text("msgId"), text("notificationId"), text("notificationTitle"), text("alert"),
-                                    report["extra"], text("contentType"), text("richpushHTMLPath"),
-                                    text("richpushHTMLRes")}};
+        return {action,
+                JPushNotify{text("msgId"), text("notificationId"), text("notificationTitle"), text("alert"),
+                            report["extra"], text("contentType"), text("richpushHTMLPath"), text("richpushHTMLRes")}};
     return {action, report};
 }
 
@@ -28,7 +28,8 @@ JPushEvent readReport(const QString& code, const QString& level) {
 JPushLib::JPushLib(std::shared_ptr<ExtensionContext> context) : extCtx(std::move(context)) {
     if (!extCtx)
         throw std::runtime_error("com.corvel.ane.jpush is not available");
-    extCtx->status.connect(life, [this](const QString& code, const QString& level) { events(readReport(code, level)); });
+    extCtx->status.connect(life,
+                           [this](const QString& code, const QString& level) { events(readReport(code, level)); });
 }
 
 void JPushLib::stopPush() {

@@ -44,9 +44,8 @@ UserConfig readUserConfig(const QString& json) {
 } // namespace
 
 GameListener::GameListener(Stage& stage, const Host& host) : stage(stage), host(host) {
-    uncaughtErrors().connect(life, [](const QString& what) {
-        App::log->error(what.isEmpty() ? "未知错误: " : "未捕捉的错误: ", what);
-    });
+    uncaughtErrors().connect(
+        life, [](const QString& what) { App::log->error(what.isEmpty() ? "未知错误: " : "未捕捉的错误: ", what); });
     stage.on(Pointer::Click, life, [](const PointerEvent& event) {
         if (dynamic_cast<Button*>(event.target) && event.target->name != "_btn")
             App::sound->playSound("btn");
@@ -131,8 +130,8 @@ void GameListener::onErrorMessage(const Value& fault) {
         return;
     if (!error || error->id != "passport_login.3")
         return App::dialog->alert(message);
-    App::dialog->alert(message,
-                       {life, [this] { host.isApp() ? App::events->dispatch(SDKEvent::EXIT_GAME) : host.closeGame(); }});
+    App::dialog->alert(
+        message, {life, [this] { host.isApp() ? App::events->dispatch(SDKEvent::EXIT_GAME) : host.closeGame(); }});
 }
 
 void GameListener::onLinkLost() {

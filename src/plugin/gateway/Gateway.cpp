@@ -101,9 +101,10 @@ void Gateway::loadVersion(const QString& folder, std::function<void(double)> don
 void Gateway::onVersionChecked(double local, double server) {
     showStatus("正在校验资源，第一次会较慢，请耐心等待...");
     const Callback<> ready(attempt, [this] { onCacheInitComplete([this] { onInitComplete(); }); });
-    App::loader->loadBytes((indexIsRemote(local, server) ? Config::cacheURL : Config::brelt) + "/ui/db/caches.db",
-                           {attempt, [=, this](const auto& index) { App::resCache->init(onLoadProgress(), ready, index); }},
-                           {.cache = false, .progress = onLoadProgress()});
+    App::loader->loadBytes(
+        (indexIsRemote(local, server) ? Config::cacheURL : Config::brelt) + "/ui/db/caches.db",
+        {attempt, [=, this](const auto& index) { App::resCache->init(onLoadProgress(), ready, index); }},
+        {.cache = false, .progress = onLoadProgress()});
 }
 
 void Gateway::onCacheInitComplete(std::function<void()> finalStep) {
@@ -146,7 +147,8 @@ void Gateway::onLoginComplete() {
 
 void Gateway::onServerSelected(const ServerEntry& server) {
     Config::gateway = server.publicAddress;
-    App::events->add(SDKEvent::SERVER_ENTER_COMPLETE, attempt, [this](const Value& answer) { onServerComplete(answer); });
+    App::events->add(SDKEvent::SERVER_ENTER_COMPLETE, attempt,
+                     [this](const Value& answer) { onServerComplete(answer); });
     showStatus("正在检测用户账户...");
     App::sdk->enterServer(server);
 }
@@ -195,7 +197,9 @@ void Gateway::onArmyDialog(const Ref<ErrorCodeVO>& error) {
 void Gateway::showDrama(int index) {
     if (const Ref<DramaVO> drama = App::db->drama.value(index)) {
         const Callback<> next(attempt, [=, this] { showDrama(index + 1); });
-        App::splash->show(drama->scene, {attempt, [=] { App::dialog->showPanel<TaskDialogView>({drama->dialogs, next}); }});
+        App::splash->show(drama->scene, {attempt, [=] {
+                                             App::dialog->showPanel<TaskDialogView>({drama->dialogs, next});
+                                         }});
         return;
     }
     App::dialog->showPanel<ArmySelectView>();

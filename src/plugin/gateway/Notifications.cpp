@@ -11,8 +11,8 @@ std::vector<LocalNotification> plannedNotifications() {
 
     const auto remind = [&](const char* kind, const auto& row, double hour, double minute, QString HeroVO::*word) {
         for (int day = 0; day < days && !App::db->hero.empty(); ++day) {
-            const double time = midnight + day * TimeUtils::DAY + orZero(hour) * TimeUtils::HOUR +
-                                orZero(minute) * TimeUtils::MINUTE;
+            const double time =
+                midnight + day * TimeUtils::DAY + orZero(hour) * TimeUtils::HOUR + orZero(minute) * TimeUtils::MINUTE;
             if (time <= now)
                 continue;
             const HeroVO& hero = *App::random->pick(App::db->hero);

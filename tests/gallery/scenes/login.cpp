@@ -1,5 +1,5 @@
-#include "gallery/Scenes.h"
 #include "routes/login.h"
+#include "gallery/Scenes.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "ui/Image.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -41,9 +42,15 @@ TEST_F(Loading, ARequestThatTimesOutIsTriedOnceMoreAndNeverNamed) {
     QString reported;
     runtime.fetcher.onFailed.connect(life, [&](const QString& what) { reported = what; });
     load(QString("http://127.0.0.1:%1/?password=secret").arg(silent.serverPort()));
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        while (!silent.nextPendingConnection())
+    int requests = 0;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = silent.nextPendingConnection();
+        QObject::connect(socket, &QIODevice::readyRead, [&, socket] { requests += socket->readAll().count("GET"); });
+    });
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        for (const QDeadlineTimer deadline(5000); requests < attempt && !deadline.hasExpired();)
             QCoreApplication::processEvents();
+        ASSERT_EQ(requests, attempt);
         clock.advance(Fetcher::timeOut);
         runtime.frame();
     }

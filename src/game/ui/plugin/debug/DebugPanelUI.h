@@ -6,7 +6,8 @@
 struct DebugPanelUI : UIClip {
     static inline const ComboBoxProps choice{.skin = "png.dialog.输入框", .grid = 12, .size = 15};
 
-    DebugPanelUI() : UIClip(560, 136) {}
+    DebugPanelUI()
+        : UIClip(560, 136) {}
     DECOR(Rectangle, at(0, 0, 560, 136).faded(0.75).solid(), {.radius = 6});
     CONTROL(ComboBox, _cbClass, at(6, 5, 160, 30), choice);
     CONTROL(ComboBox, _cbMethod, at(172, 5, 160, 30), choice);

@@ -3,7 +3,8 @@
 #include "game/ui/Kit.h"
 
 struct StartingAttributeUI : UIClip {
-    StartingAttributeUI() : UIClip(200, 56) {}
+    StartingAttributeUI()
+        : UIClip(200, 56) {}
     DECOR(Plate, at(0, 6, 200, 44), {Plate::Strip});
     CONTROL(Icon, _mcType, at(4, 4, 48, 48));
     CONTROL(Label, _tfName, at(58, 6, 60, 44));

@@ -4,7 +4,8 @@
 #include "routes/login.h"
 
 struct ServerCellUI : UIClip {
-    ServerCellUI() : UIClip(480, 104) {}
+    ServerCellUI()
+        : UIClip(480, 104) {}
     DECOR(Plate, at(0, 8, 480, 96), {Plate::Card});
     CONTROL(Label, _tfNumber, at(20, 8, 100, 96), {.size = theme::large, .align = Align::Center});
     CONTROL(Heading, _tfName, at(130, 8, 210, 96), {.size = theme::title});
