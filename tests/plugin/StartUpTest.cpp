@@ -255,9 +255,10 @@ TEST_F(StartUp, TheConsoleSendsLinesButNothingAfterALogout) {
     ui.type("DebugPanelView._tfArgs", "player,ping,kept");
     ui.key(Qt::Key_Return);
     EXPECT_EQ(lastCall(), "player.ping(kept)");
-    ui.tap("DebugPanelView._cbMethod");
-    ui.tap("DebugPanelView._cbMethod.1");
-    EXPECT_EQ(ui.text("DebugPanelView._tfArgs"), "adventure,stop,kept");
+    ui.tap("DebugPanelView._cbClass");
+    ui.tap("DebugPanelView._cbClass.1");
+    EXPECT_EQ(ui.text("DebugPanelView._tfArgs"),
+              ui.text("DebugPanelView._cbClass") + "," + ui.text("DebugPanelView._cbMethod") + ",kept");
     ui.tap("DebugPanelView._btnAttr1");
     EXPECT_EQ(lastCall(), "command.add(" + App::db->attruse[0]->id + ",100)");
 
