@@ -71,4 +71,12 @@ void onShowResultReward(const Value& answer, bool closeOther) {
     App::dialog->showPanel<ItemAlertView>(std::move(notice), closeOther);
 }
 
+void showRewardNotice(const Ref<VOBase>& record) {
+    App::dialog->showNew<ItemAlertView>(rewardNotice(record), false);
+}
+
+void forgetObtainedItems() {
+    App::db->passport->obtaintip = nullptr;
+}
+
 } // namespace Utils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
+#include "db/RecordTypes.h"
 
 namespace Utils {
 
@@ -8,5 +9,9 @@ namespace Utils {
 void onShowRewardtips(bool closeOther = false);
 /// Shows the `rewards` of an answer's `result`.
 void onShowResultReward(const Value& answer, bool closeOther = true);
+/// Shows a reward record's rows over the other popups, less those that unlock tasks.
+void showRewardNotice(const Ref<VOBase>& record);
+/// Call it before asking for a fight, a sweep or a replay: the result screen shows all that `obtaintip` holds.
+void forgetObtainedItems();
 
 } // namespace Utils
