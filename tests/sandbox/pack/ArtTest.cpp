@@ -50,7 +50,7 @@ TEST(SampleArt, EverySkillHasAClipCentredOnItsOrigin) {
         ASSERT_GT(clip->frames.size(), 10u);
         for (const auto& frame : clip->frames) {
             ASSERT_EQ(frame.size(), 1u);
-            EXPECT_EQ(frame[0].transform.mapRect(QRectF(frame[0].picture.rect())).center(), QPointF());
+            EXPECT_EQ(frame[0].transform.mapRect(QRectF(frame[0].picture.rect())).center(), QPointF(0, -90));
         }
         EXPECT_NE(clip->frames[3][0].picture, clip->frames[9][0].picture) << qPrintable(skill->id);
     }

@@ -105,12 +105,12 @@ void SwfWriter::addBitmap(const QString& name, const SwfBitmap& bitmap) {
     exports.emplace_back(define(bitmap.tag, bitmap.data), name);
 }
 
-void SwfWriter::addClip(const QString& name, const std::vector<QImage>& frames) {
+void SwfWriter::addClip(const QString& name, const std::vector<QImage>& frames, int lift) {
     QByteArray timeline;
     for (const QImage& frame : frames) {
         if (!timeline.isEmpty())
             timeline += tagged(RemoveObject2, little(1, 2));
-        timeline += placement(defineShape(frame), {-frame.width() / 2, -frame.height() / 2}) + tagged(ShowFrame);
+        timeline += placement(defineShape(frame), {-frame.width() / 2, -frame.height() / 2 - lift}) + tagged(ShowFrame);
     }
     const int clip = define(DefineSprite, little(qsizetype(frames.size()), 2) + timeline + tagged(End));
     exports.emplace_back(define(DefineSprite, little(1, 2) + placement(clip, {}) + tagged(ShowFrame) + tagged(End)),

@@ -18,8 +18,8 @@ struct SwfBitmap {
 class SwfWriter {
 public:
     void addBitmap(const QString& name, const SwfBitmap& bitmap);
-    /// A holder whose only child plays the frames, each centred on the origin.
-    void addClip(const QString& name, const std::vector<QImage>& frames);
+    /// A holder whose only child plays the frames, each centred `lift` pixels above the origin.
+    void addClip(const QString& name, const std::vector<QImage>& frames, int lift = 0);
     QByteArray file() const;
 
 private:

@@ -34,7 +34,9 @@ QByteArray codeFingerprint(const QString& sources) {
 QByteArray render(const Painters& painters, const Order& order) {
     if (order.ending == ".swf") {
         SwfWriter library;
-        library.addClip(order.subject.id, skillClip(order.subject));
+        // A clip is played at its victim's feet.
+        constexpr int chestHeight = 90;
+        library.addClip(order.subject.id, skillClip(order.subject), chestHeight);
         return library.file();
     }
     const QImage picture = painters.find(order.subject.table, order.ending)(order.subject);
