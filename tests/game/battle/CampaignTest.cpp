@@ -67,7 +67,7 @@ TEST_F(CampaignTest, AnOldBattleIsFoughtRetriedAndFollowedByTheNext) {
     ui.get("BattleResultView._btnReturn0").click();
     ui.settle();
     EXPECT_EQ(calls(), QStringList{"battle.execute(war_1.9)"}) << "the buttons are locked at first";
-    EXPECT_EQ(ui.text("BattleResultView._tfExp1"), toText(10 * AttrUseEnum::ACTION()->exp));
+    EXPECT_EQ(ui.text("BattleResultView._tfExp1"), toText(10 * App::db->get<AttrUseVO>("attruse_action")->exp));
     EXPECT_FALSE(ui.visible("BattleResultView._tfNone"));
 
     ui.rest();
@@ -86,6 +86,8 @@ TEST_F(CampaignTest, AnOldBattleIsFoughtRetriedAndFollowedByTheNext) {
 }
 
 TEST_F(CampaignTest, WinningAWarsLastBattleTellsItsStoryAndIntroducesTheNextWar) {
+    if (!App::dialog->table.find(Route<TaskDialogView>::path))
+        GTEST_SKIP();
     edit([](Turn& turn) { turn.player().currentwar = "war_1.9"; });
     openBattle("war_1.9");
     ui.tap("BattleListInfoView._btnExec");

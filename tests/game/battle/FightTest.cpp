@@ -36,9 +36,8 @@ TEST_F(FightTest, EachKindOfAttackKeepsItsTimeAndItsPlaces) {
     const auto record = duel({blow(1, 1, {{2, 400.9}}), blow(1, 1, {{1, 100}, {2, 100}}, allTargetSkill),
                               blow(1, 1, {{2, 5000}}, superSkill + QString(":3"))});
     play({record});
-    EXPECT_TRUE(playsMusic("battle"));
-
     EXPECT_NEAR(timeUntil([&] { return timesHeard("attack") == 1; }), 1300 + 300, slack);
+    EXPECT_TRUE(playsMusic("battle"));
     ui.advance(100);
     EXPECT_EQ(fighter("_mcAttack.0").pos(), QPointF(80, 100));
     EXPECT_EQ(fighter("_mcDefense.1").pos(), QPointF(80, 100));

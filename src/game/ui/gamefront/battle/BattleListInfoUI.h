@@ -30,7 +30,7 @@ struct BattleListInfoUI : UIPanelPop {
     DECOR(Plate, at(280, 332, 720, 204));
     DECOR(Heading, at(304, 332, 130, 204), {"道具奖励"});
     CONTROL(Heading, _tfItem, at(470, 332, 130, 204), {.text = "无", .colour = theme::faint});
-    CONTROL(Rewards, _mcItem, at(470, 352), {.columns = 3, .rows = 1, .spaceX = 44, .scrolls = false});
+    CONTROL(Rewards, _mcItem, at(470, 369), {.columns = 3, .rows = 1, .spaceX = 44, .scrolls = false});
 
     CONTROL(Box, _mcInfo, at(290, 560, 170, 64));
     DECOR(Plate, at(20, 12, 140, 40).in(_mcInfo), {Plate::Strip});

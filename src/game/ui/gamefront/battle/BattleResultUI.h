@@ -26,7 +26,7 @@ struct BattleResultUI : UIPanel {
     DECOR(Plate, at(510, 374, 550, 196).in(_mcSuccess));
     DECOR(Heading, at(528, 374, 70, 196).in(_mcSuccess), {"奖励"});
     CONTROL(Heading, _tfNone, at(610, 374, 130, 196).in(_mcSuccess), {.text = "无", .colour = theme::faint});
-    CONTROL(Rewards, _mcList, at(610, 390).in(_mcSuccess), {.columns = 3, .rows = 1, .spaceX = 18, .scrolls = false});
+    CONTROL(Rewards, _mcList, at(610, 407).in(_mcSuccess), {.columns = 3, .rows = 1, .spaceX = 18, .scrolls = false});
     CONTROL(PlateButton, _btnReturn0, at(570, 586).in(_mcSuccess), {.caption = "png.battle.重打", .tone = Tone::Orange});
     CONTROL(PlateButton, _btnNext, at(790, 586).in(_mcSuccess), {"png.battle.下一关"});
 

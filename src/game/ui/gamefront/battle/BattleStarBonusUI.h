@@ -12,7 +12,7 @@ struct BattleStarBonusItemUI : UIClip {
     DECOR(Plate, at(0, 0, 740, 152), {Plate::Card});
     DECOR(Clip, at(30, 36, 84, 80), {.skin = "png.battle.星数", .rows = 2});
     CONTROL(BitmapText, _tfStar, at(120, 54), {glyphs::large});
-    CONTROL(Rewards, _mcList, at(256, 12), {.columns = 2, .rows = 1, .spaceX = 28, .cellScale = 0.8, .scrolls = false});
+    CONTROL(Rewards, _mcList, at(266, 24), {.columns = 2, .rows = 1, .spaceX = 28, .cellScale = 0.8, .scrolls = false});
     CONTROL(Icon, _mcNo, centredAt(626, 76, 160, 96), {"png.dialog.icon.未达成"});
     CONTROL(Icon, _mcHave, centredAt(626, 76, 160, 96), {"png.dialog.icon.已领取"});
     CONTROL(Box, _mcGet, at(546, 44));
