@@ -42,6 +42,14 @@ void chat(Call& call) {
     call.broadcastRoot("chatmessage", line);
 }
 
+/// The bonus of a top-up announcement, once for each sender.
+void chargeReward(Call& call) {
+    const QString claimed = "claimed " + call.text(0);
+    call.require(call.text(0).contains(u"itemchargetemplate_") && !call.role.notes[claimed].truthy());
+    call.role.notes.set(claimed, true);
+    call.give("attruse_m2", 10);
+}
+
 void markLoginDay(Turn& turn) {
     put(turn.player().stat, turn.realm.today(), 1);
 }
@@ -61,7 +69,7 @@ void recover(Turn& turn) {
     }
 }
 
-const Module player("player", {.calls = {{"create", create}, {"ping", ping}, {"endtask", endTask}, {"chat", chat}},
+const Module player("player", {.calls = {{"create", create}, {"ping", ping}, {"endtask", endTask}, {"chat", chat}, {"chargereward", chargeReward}},
                                .newDay = markLoginDay,
                                .tick = recover});
 
