@@ -45,6 +45,8 @@ void Client::launchOn(int sid) {
 }
 
 void Client::enterGrown() {
+    // A game tip would scroll across the top of every screen.
+    server.edit("player", sandbox::grownServer, [](sandbox::Turn& turn) { turn.server().serverinfo->gametip = ""; });
     launchOn(sandbox::grownServer);
     // A login goes on to reward notices and the event screen.
     App::dialog->closeAll();

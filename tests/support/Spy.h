@@ -5,22 +5,24 @@
 #include "utils/test/Screens.h"
 
 /// Stands in for a screen that has not been shown yet, and notes what it is opened with.
-template <class View>
+template <class Target>
 struct Spy : UIPanelPop {
-    std::optional<ArgsOf<View>> args;
+    std::optional<ArgsOf<Target>> args;
 
-    void init(const ArgsOf<View>& given = {}) { args = given; }
+    void init(const ArgsOf<Target>& given = {}) { args = given; }
     /// What it was opened with since the last call.
-    static std::optional<ArgsOf<View>> take() { return std::exchange(App::dialog->getPanel<Spy>().args, std::nullopt); }
+    static std::optional<ArgsOf<Target>> take() {
+        return std::exchange(App::dialog->getPanel<Spy>().args, std::nullopt);
+    }
 };
 
-template <class View>
-struct Route<Spy<View>> : Route<View> {};
+template <class Target>
+struct Route<Spy<Target>> : Route<Target> {};
 
-template <class... Views>
+template <class... Targets>
 void spyOn() {
     PanelTable table;
-    table.add<Spy<Views>...>();
+    table.add<Spy<Targets>...>();
     registerScreens(table);
     App::dialog->table = table;
 }

@@ -69,7 +69,11 @@ void recover(Turn& turn) {
     }
 }
 
-const Module player("player", {.calls = {{"create", create}, {"ping", ping}, {"endtask", endTask}, {"chat", chat}, {"chargereward", chargeReward}},
+const Module player("player", {.calls = {{"create", create},
+                                         {"ping", ping},
+                                         {"endtask", endTask},
+                                         {"chat", chat},
+                                         {"chargereward", chargeReward}},
                                .newDay = markLoginDay,
                                .tick = recover});
 

@@ -32,7 +32,7 @@ void ArmySelectView::onHeroSelect(int index) {
     if (!arrHeroes.has(index))
         return;
     hero = App::db->get<HeroVO>(arrHeroes[index].id);
-    _mcHero.setSkin(hero ? hero->getPic() : QString());
+    _mcHero.setDataSource(hero);
     _mcAttruse.setRows(App::db->attrhero);
     _tfDesc.setText(hero ? hero->desc : QString());
     _mcTxt.setSkin(QString("png.dialog.txt.") + arrHeroes[index].word);

@@ -8,6 +8,8 @@
 #include "core/utils/RewardNotices.h"
 #include "display/Stage.h"
 #include "game/Game.h"
+#include "game/common/group/tip/GuideTipView.h"
+#include "game/common/group/tip/TaskTipView.h"
 #include "plugin/gateway/Notifications.h"
 #include "routes/adventure.h"
 #include "routes/battle.h"
@@ -52,6 +54,11 @@ GameListener::GameListener(Stage& stage, const Host& host) : stage(stage), host(
     });
 }
 
+GameListener::~GameListener() {
+    App::guideTip = nullptr;
+    App::taskTip = nullptr;
+}
+
 void GameListener::addConnectionListener(RtmfpConnection& connection) {
     connection.updatecache.connect(linked, [this](const Value& delta) { onUpdateCache(delta); });
     connection.action.connect(linked, [this](const Values& arguments) { onServerAction(arguments); });
@@ -84,6 +91,12 @@ void GameListener::removeConnectionListener() {
 void GameListener::initGameVars() {
     App::sound->playMusic("intro");
     sortTables(*App::db);
+    if (!taskTip) {
+        guideTip = std::make_shared<GuideTipView>();
+        taskTip = std::make_shared<TaskTipView>();
+        App::guideTip = guideTip.get();
+        App::taskTip = taskTip.get();
+    }
 
     Config::userConfig = readUserConfig(App::db->passport->userconfig);
     App::events->add(SDKEvent::USERCONFIG_CHANGE, life, [this] { onUserConfigChange(); });

@@ -3,12 +3,15 @@
 #include "plugin/gateway/Host.h"
 #include "service/rtmfp/RtmfpConnection.h"
 
+class GuideTipView;
 class Stage;
+class TaskTipView;
 
 /// Turns what the link delivers into cache changes, bus events and messages, and prepares the game after a login.
 class GameListener {
 public:
     GameListener(Stage& stage, const Host& host);
+    ~GameListener();
 
     void addConnectionListener(RtmfpConnection& connection);
     /// Once a player is logged in.
@@ -31,5 +34,7 @@ private:
 
     Stage& stage;
     const Host& host;
+    std::shared_ptr<GuideTipView> guideTip;
+    std::shared_ptr<TaskTipView> taskTip;
     Lifetime life, linked, paused;
 };

@@ -5,6 +5,8 @@
 #include "core/utils/FPS.h"
 #include "display/Runtime.h"
 #include "game/Game.h"
+#include "game/common/group/broadcast/BroadCastItem.h"
+#include "game/common/group/tip/TaskTipView.h"
 #include "plugin/debug/DebugPanelView.h"
 #include "plugin/gateway/FatalView.h"
 #include "plugin/gateway/LoadingView.h"
@@ -55,6 +57,7 @@ void Gateway::addedToStage() {
 
 void Gateway::onLoadingUIComplete() {
     showStatus({});
+    ticker = &App::stage->add<BroadCastItem>();
     App::stage->onResize.connect(life, [this] { onStageResize(); });
     onStageResize();
     mcBack->setVisible(true);
@@ -223,6 +226,7 @@ void Gateway::onUserLogin() {
         App::dialog->showPanel<BattleIntroView>({{attempt, [] { App::dialog->showPanel<BattleListView>(); }}});
     else
         App::dialog->showPanel<GameFrontView>({.init = true});
+    ticker->start();
     if (Config::dev == 1)
         showDeveloperTools();
 }
@@ -248,6 +252,8 @@ void Gateway::cleanSDK() {
     App::db->dropPlayer();
     App::events->isDelay = false;
     App::events->objDelayEvent.clear();
+    if (App::taskTip)
+        App::taskTip->clearTask();
     App::dialog->closeAllPopup();
     App::sound->stopMain();
     App::splash->show(loginBackdrop);
@@ -267,7 +273,7 @@ void Gateway::dropConnection() {
 
 void Gateway::onStageResize() {
     const QRectF surface = surfaceOn(App::stage->size(), host.isApp());
-    for (Node* layer : std::initializer_list<Node*>{App::dialog.get(), App::splash.get(), mcBack.get()}) {
+    for (Node* layer : std::initializer_list<Node*>{App::dialog.get(), App::splash.get(), mcBack.get(), ticker.get()}) {
         layer->setScale(surface.width() / Config::STAGE_WIDTH);
         layer->setPos(surface.x(), surface.y());
     }

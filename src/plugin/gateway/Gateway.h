@@ -6,6 +6,7 @@
 #include "service/action/Actions.h"
 #include "ui/View.h"
 
+class BroadCastItem;
 class DebugPanelView;
 class LoadingView;
 
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<RtmfpConnection> connection;
     std::optional<Actions> actions;
     Checked<Node> mcBack;
+    Checked<BroadCastItem> ticker;
     Checked<DebugPanelView> console;
     bool hasAccount = false;
     /// One pass through the sequence; a restart ends it.

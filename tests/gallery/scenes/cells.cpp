@@ -1,4 +1,5 @@
 #include "core/utils/Holdings.h"
+#include "core/utils/Search.h"
 #include "gallery/Scenes.h"
 #include "game/common/component/PageCutView.h"
 #include "game/common/group/equip/EquipListItemView.h"
@@ -27,7 +28,14 @@ Place row(int index) {
 }
 
 Ref<PlayerHeroVO> awakenedHero() {
-    return make<PlayerHeroVO>({{"template", "hero_7"}, {"level", 58}, {"stage", 1}, {"breakup", 2}, {"attack", 1820}, {"defense", 964}, {"troop", 12480}, {"momentum", 733}});
+    return make<PlayerHeroVO>({{"template", "hero_7"},
+                               {"level", 58},
+                               {"stage", 1},
+                               {"breakup", 2},
+                               {"attack", 1820},
+                               {"defense", 964},
+                               {"troop", 12480},
+                               {"momentum", 733}});
 }
 
 void items(Client& game) {
@@ -35,9 +43,11 @@ void items(Client& game) {
     int next = 0;
     const auto cell = [&]() -> EveryItemView& { return sheet.add<EveryItemView>(square(next++)); };
     cell();
-    for (const char* id : {"itemuse_1", "itemtransfer_1", "equip_2", "skill_3", "proptype_sweep", "itemopenbox_2", "hero_1", "pieceskill_3", "pieceskill_3:2", "itemdispatch_100", "itemcdkey_0"})
+    for (const char* id : {"itemuse_1", "itemtransfer_1", "equip_2", "skill_3", "proptype_sweep", "itemopenbox_2",
+                           "hero_1", "pieceskill_3", "pieceskill_3:2", "itemdispatch_100", "itemcdkey_0"})
         cell().setDataSource(id);
-    for (const auto& [id, amount] : {std::pair{"attruse_m1", 1250000}, {"attruse_m2", 200}, {"itemsoul_4", 30}, {"itempiece_2", 5}})
+    for (const auto& [id, amount] :
+         {std::pair{"attruse_m1", 1250000}, {"attruse_m2", 200}, {"itemsoul_4", 30}, {"itempiece_2", 5}})
         cell().setDataSource(ItemEntry{id, double(amount)});
     cell().setDataSource(App::db->war[0]->battles[0]->rewards[0]);
     game.player().celebrations = {"itemfinance_0:sale"};
@@ -110,9 +120,15 @@ void equipmentAndSkills(Client& game) {
     worn.add<PlateButton>(cell::rowButton, {"png.dialog.txt.强化"});
     sheet.add<EquipListItemView>(row(1)).setDataSource(pieces[int(timed - pieces.begin())]);
     sheet.add<SkillListInfoItemView>(row(2)).setDataSource({.item = "skill_3", .amount = 900, .heroName = "诸葛亮"});
-    sheet.add<SkillListInfoItemView>(row(3)).setDataSource({.item = "skill_22", .amount = 1});
+    sheet.add<SkillListInfoItemView>(row(3)).setDataSource(
+        {.item = Utils::findItemInArray(App::db->skill, "target", SkillTargetEnum::MYSINGLE())->id, .amount = 1});
 
-    const auto slot = [](int index) { return at(80 + 190 * index, 460); };
+    const auto artifact =
+        std::ranges::find_if(App::db->equip, [](const auto& equip) { return !equip->special.empty(); });
+    game.player().getEquip(pieces[1].id)->item = (*artifact)->id;
+    sheet.add<EquipListItemView>(row(4)).setDataSource({pieces[1].id, (*artifact)->id, 12});
+
+    const auto slot = [](int index) { return at(660 + 180 * (index % 3), 424 + 110 * (index / 3)).scaled(0.8); };
     sheet.add<EquipCacheItemView>(slot(0)).setDataSource(pieces[0].id);
     sheet.add<EquipCacheItemView>(slot(1)).setDataSource(timed->id);
     sheet.add<EquipCacheItemView>(slot(2))._mcText.setVisible(true);

@@ -1,5 +1,5 @@
-#include "gallery/Scenes.h"
 #include "game/common/Guidance.h"
+#include "gallery/Scenes.h"
 #include "routes/common.h"
 #include "routes/index.h"
 #include "support/Sheet.h"
@@ -22,7 +22,12 @@ const Scenes guidance{
          Sheet& sheet = Sheet::open();
          sheet.add<PlateButton>(at(700, 480), {"png.dialog.txt.招募"});
          const auto task = make<TaskVO>({{"id", "task_shown"}});
-         task->tips = {make<TaskTipVO>({{"x", 690}, {"y", 470}, {"width", 200}, {"height", 84}, {"word", "点这里，招募一位新的武将"}, {"button", "Sheet.close"}})};
+         task->tips = {make<TaskTipVO>({{"x", 690},
+                                        {"y", 470},
+                                        {"width", 200},
+                                        {"height", 84},
+                                        {"word", "点这里，招募一位新的武将"},
+                                        {"button", "Sheet.close"}})};
          App::db->add(task);
          game.player().task = task->id;
          Guidance::initTask(sheet);

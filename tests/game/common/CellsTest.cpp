@@ -22,7 +22,10 @@
 namespace {
 
 struct Cells : GameTest {
-    Cells() { spyOn<EquipInfoView, SkillInfoView, HeroInfoView, ItemInfoView, ItemIncludeView, ItemCDKeyView, BattleListView>(); }
+    Cells() {
+        spyOn<EquipInfoView, SkillInfoView, HeroInfoView, ItemInfoView, ItemIncludeView, ItemCDKeyView,
+              BattleListView>();
+    }
 
     template <class Cell>
     Cell& place() {
@@ -137,7 +140,8 @@ TEST_F(Cells, ABagRowCountsWhatThePlayerHolds) {
     player().pieceskill = mapOf({make<ZitemVO>({{"id", "pieceskill_3:2"}, {"amount", 3}})});
     player().baguse = mapOf({make<ZitemVO>({{"id", "relic"}, {"amount", 8}})});
     auto& row = place<WrapListItemView>();
-    for (const auto& [key, count] : {std::pair{"pieceskill_3:2", "3"}, {"itemfinance_0", ""}, {"itemuse_1", "0"}, {"relic", "8"}}) {
+    for (const auto& [key, count] :
+         {std::pair{"pieceskill_3:2", "3"}, {"itemfinance_0", ""}, {"itemuse_1", "0"}, {"relic", "8"}}) {
         row.setDataSource(key);
         EXPECT_EQ(ui.text("cell._mcItem"), count) << key;
     }
@@ -156,7 +160,8 @@ TEST_F(Cells, OnlyABattleSourceNamesItsBattle) {
 }
 
 TEST_F(Cells, HeroCellsDropWhatOnlyAnOwnedHeroHas) {
-    const auto hero = make<PlayerHeroVO>({{"id", "mine"}, {"template", "hero_12"}, {"level", 9}, {"stage", 1}, {"breakup", 2}, {"attack", 4321}});
+    const auto hero = make<PlayerHeroVO>(
+        {{"id", "mine"}, {"template", "hero_12"}, {"level", 9}, {"stage", 1}, {"breakup", 2}, {"attack", 4321}});
     player().playerhero->set("mine", hero);
     const auto grade = hero->templateDict()->cat->quality;
 
@@ -210,7 +215,8 @@ TEST_F(Cells, APieceSplitsItsAmountIntoStageAndLevel) {
 }
 
 TEST_F(Cells, ATimedPieceCountsDownWhileItsRowIsShown) {
-    add<EquipVO>({{"id", "equip_timed"}, {"timeout", 5}})->special = {make<EquipSpecialVO>({{"point", 10}, {"upPoint", 2}})};
+    add<EquipVO>({{"id", "equip_timed"}, {"timeout", 5}})->special = {
+        make<EquipSpecialVO>({{"point", 10}, {"upPoint", 2}})};
     const auto row = std::static_pointer_cast<EquipListItemView>(place<EquipListItemView>().shared_from_this());
     const EquipRow piece{.id = "mine", .item = "equip_timed", .amount = 1003};
     row->setDataSource(piece);
@@ -230,8 +236,15 @@ TEST_F(Cells, ATimedPieceCountsDownWhileItsRowIsShown) {
 TEST_F(Cells, ASkillRowShowsItsEffectOrItsWorthAsMaterial) {
     const auto grade = make<SkillQualityVO>({{"uuid", "0"}, {"rate", 0.5}, {"exp", 100}});
     grade->exps = {make<UpgradeExpVO>({{"exp", 10}}), make<UpgradeExpVO>({{"exp", 20}})};
-    add<SkillVO>({{"id", "skill_drill"}, {"name", "操练"}, {"quality", grade}, {"target", SkillTargetEnum::MYSINGLE()}, {"enhance", make<AttrHeroVO>({{"name", "攻击力"}})},
-                  {"basic", 0.155}, {"growth", 0.1}, {"incidence", 0.29}, {"incidenceenhance", 0.02}});
+    add<SkillVO>({{"id", "skill_drill"},
+                  {"name", "操练"},
+                  {"quality", grade},
+                  {"target", SkillTargetEnum::MYSINGLE()},
+                  {"enhance", make<AttrHeroVO>({{"name", "攻击力"}})},
+                  {"basic", 0.155},
+                  {"growth", 0.1},
+                  {"incidence", 0.29},
+                  {"incidenceenhance", 0.02}});
     auto& row = place<SkillListInfoItemView>();
     row.setDataSource({.item = "skill_drill", .amount = 10, .heroName = "关羽"});
     EXPECT_EQ(ui.text("cell"), "Lv.1 操练 攻击增加 15% 触发几率 29% 关羽");

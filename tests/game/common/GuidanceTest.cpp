@@ -22,7 +22,8 @@ struct Tutorial : GameTest {
     Ref<TaskVO> begin(std::initializer_list<const char*> paths, const QString& id = "task_test") {
         const auto task = make<TaskVO>({{"id", id}});
         for (const char* path : paths)
-            task->tips.push_back(make<TaskTipVO>({{"x", 100}, {"y", 500}, {"width", 120}, {"height", 80}, {"word", path}, {"button", path}}));
+            task->tips.push_back(make<TaskTipVO>(
+                {{"x", 100}, {"y", 500}, {"width", 120}, {"height", 80}, {"word", path}, {"button", path}}));
         App::db->add(task);
         player().task = id;
         return task;
@@ -31,7 +32,9 @@ struct Tutorial : GameTest {
     Sheet& screen(const QString& name) {
         Sheet& sheet = Sheet::open(name, name);
         for (const char* button : {"a", "b"})
-            sheet.add<PlateButton>(at(600, 200 + sheet.childCount() * 80).named(button)).onClick = [=, this] { taps << name + "." + button; };
+            sheet.add<PlateButton>(at(600, 200 + sheet.childCount() * 80).named(button)).onClick = [=, this] {
+                taps << name + "." + button;
+            };
         return sheet;
     }
     QString word() { return arrow.visible() ? arrow._tfTip.text() : QString(); }
@@ -149,7 +152,9 @@ TEST_F(Hint, StandsOnAnEmptyListAndLeadsToItsScreens) {
 }
 
 struct Story : GameTest {
-    void play(Records<DramaDialogVO> dialog) { App::dialog->showPanel<TaskDialogView>({std::move(dialog), {life, [this] { ++ended; }}}); }
+    void play(Records<DramaDialogVO> dialog) {
+        App::dialog->showPanel<TaskDialogView>({std::move(dialog), {life, [this] { ++ended; }}});
+    }
     void turn() {
         ui.tapAt({640, 200});
         ui.rest();
@@ -162,7 +167,8 @@ TEST_F(Story, SpeakersTakeTurnsAPageATap) {
     const QString guide = ComponentUtils::getGuideHero()->name;
     play({says(App::db->npc[0], "一\r$app.name$app.name"), says({}, "三"), says(hero, "四")});
     ui.rest();
-    for (const QString& page : {guide + " 一", guide + " " + App::sdk->applicationName() + "$app.name", player().name + " 三", hero->name + " 四"}) {
+    for (const QString& page : {guide + " 一", guide + " " + App::sdk->applicationName() + "$app.name",
+                                player().name + " 三", hero->name + " 四"}) {
         EXPECT_EQ(ui.text("TaskDialogView"), page);
         EXPECT_EQ(ended, 0);
         turn();

@@ -60,8 +60,9 @@ TEST_F(Ticker, EachTopUpOffersItsOwnBonusUntilItIsClaimed) {
     EXPECT_FALSE(ui.canTap("BroadCastItem"));
     ui.untilShown("two");
     ui.tap("BroadCastItem._btnBonus");
-    EXPECT_EQ(calls().join(u' '), "player.chargereward(a:itemchargetemplate_0) player.chargereward(a:itemchargetemplate_0) "
-                                  "player.chargereward(b:itemchargetemplate_0)");
+    EXPECT_EQ(calls().join(u' '),
+              "player.chargereward(a:itemchargetemplate_0) player.chargereward(a:itemchargetemplate_0) "
+              "player.chargereward(b:itemchargetemplate_0)");
 
     ui.untilShown("three", 11'000);
     App::events->dispatch(SDKEvent::USER_RESELECT_SERVER);

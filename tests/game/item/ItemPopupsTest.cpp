@@ -18,7 +18,8 @@ TEST_F(ItemPopups, TheAlertNamesEachEntryAndOpensItsCardAbove) {
     player().initsoul = "itemsoul_7";
     ItemAlertArgs args{{{"itemuse_1:detail", 2}, {"attruse_initsoul", 5}, {"lost", 1}, {"attruse_m1", 9}}};
     open<ItemAlertView>(args);
-    EXPECT_EQ(ui.text("ItemAlertView._mcItems"), "杜康酒\n×2 " + App::db->getDataById("itemsoul_7")->name + "\n×5 神秘道具\n×1 铜钱\n×9");
+    EXPECT_EQ(ui.text("ItemAlertView._mcItems"),
+              "杜康酒\n×2 " + App::db->getDataById("itemsoul_7")->name + "\n×5 神秘道具\n×1 铜钱\n×9");
     EXPECT_FALSE(ui.visible("ItemAlertView._mcRight") || ui.visible("ItemAlertView._mcCancel"));
     EXPECT_EQ(timesHeard("skillbox"), 1);
 
@@ -37,7 +38,8 @@ TEST_F(ItemPopups, OnlyOkRunsTheCallbackWhichMayShowTheAlertAgain) {
     ui.rest();
     EXPECT_EQ(confirmed, 0);
 
-    open<ItemAlertView>({.obtaintipList = args.obtaintipList, .callback = {life, [&] { App::dialog->showPanel<ItemAlertView>(args); }}});
+    open<ItemAlertView>({.obtaintipList = args.obtaintipList,
+                         .callback = {life, [&] { App::dialog->showPanel<ItemAlertView>(args); }}});
     ui.tap("ItemAlertView._btnOk");
     ui.rest();
     ui.tap("ItemAlertView._btnOk");
@@ -49,7 +51,8 @@ TEST_F(ItemPopups, OnlyOkRunsTheCallbackWhichMayShowTheAlertAgain) {
 TEST_F(ItemPopups, ALevelThatStartsATaskLeadsHomeInPlaceOfTheCallback) {
     for (const auto& [level, expected] : {std::pair{4, 0}, {9999, 1}}) {
         player().level = level;
-        open<ItemAlertView>({.obtaintipList = {{"attruse_m1", 1}}, .skin = "png.dialog.txt.升级奖励", .callback = onOk});
+        open<ItemAlertView>(
+            {.obtaintipList = {{"attruse_m1", 1}}, .skin = "png.dialog.txt.升级奖励", .callback = onOk});
         ui.tap("ItemAlertView._btnOk");
         ui.rest();
         EXPECT_EQ(confirmed, expected);
@@ -79,9 +82,9 @@ TEST_F(ItemPopups, TheSortDialogHandsBackTheOrderAndTheGradesLeftOut) {
     std::optional<SortOrder> order;
     Texts leftOut;
     open<SortItemView>({"武将", SortOrder::Descending, {"甲", "丙"}, {life, [&](SortOrder chosen, const Texts& grades) {
-        order = chosen;
-        leftOut = grades;
-    }}});
+                                                                          order = chosen;
+                                                                          leftOut = grades;
+                                                                      }}});
     EXPECT_FALSE(ui.canTap("SortItemView._mcType1"));
     for (const char* control : {"_mcType0", "_mcType2", "_btnOk"})
         ui.tap(QString("SortItemView.") + control);

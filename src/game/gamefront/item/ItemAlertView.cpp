@@ -17,7 +17,8 @@ Ref<VOBase> recordOf(const QString& item) {
 bool levelStartsTask(double level) {
     for (const auto& reward : App::db->levelreward)
         if (toInt(reward->uuid) == level)
-            return std::ranges::any_of(reward->rewards, [](const Ref<RewardRow>& row) { return bool(row->item.as<TaskVO>()); });
+            return std::ranges::any_of(reward->rewards,
+                                       [](const Ref<RewardRow>& row) { return bool(row->item.as<TaskVO>()); });
     return false;
 }
 

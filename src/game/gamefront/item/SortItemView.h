@@ -13,6 +13,7 @@ private:
     void confirm();
     void gc() override;
 
-    const std::array<std::pair<QString, Tick*>, 4> grades{{{"甲", &_mcType0}, {"乙", &_mcType1}, {"丙", &_mcType2}, {"丁", &_mcType3}}};
+    const std::array<std::pair<QString, Tick*>, 4> grades{
+        {{"甲", &_mcType0}, {"乙", &_mcType1}, {"丙", &_mcType2}, {"丁", &_mcType3}}};
     Callback<SortOrder, const Texts&> callback;
 };

@@ -21,6 +21,8 @@ void ItemCell::showRecord(const Ref<VOBase>& record, const Ref<QualityVO>& grade
     const bool isSoul = bool(record.as<ItemSoulVO>());
     _tfName.setText(record ? record->name : QString());
     _tfName.setPlate(record ? cell::namePlate : "");
+    // The mark takes the plate's left end.
+    _tfName.setAlign(isSoul ? Align::Right : Align::Center);
     _mcPic.setSkin(Looks::iconOf(isSoul ? App::db->getDataById("hero_" + record->uuid) : record));
     _mcBorder.setSkin(Looks::borderOf(grade));
     _mcSoul.setVisible(isSoul);

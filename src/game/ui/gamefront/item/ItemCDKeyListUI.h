@@ -3,7 +3,8 @@
 #include "game/ui/Kit.h"
 
 struct CDKeyRowUI : UIClip {
-    CDKeyRowUI() : UIClip(780, 66) {}
+    CDKeyRowUI()
+        : UIClip(780, 66) {}
     DECOR(Plate, at(0, 0, 780, 66), {Plate::Card});
     CONTROL(Label, _tfName, at(16, 8, 220, 50), {.size = 24, .colour = theme::gold, .align = Align::Center});
     CONTROL(Label, _tfCDKey, at(250, 8, 360, 50), {.size = 24, .align = Align::Center});

@@ -4,8 +4,9 @@
 #include "game/ui/Kit.h"
 
 struct SortGradeUI : UIClip {
-    SortGradeUI() : UIClip(190, 62) {}
-    CONTROL(Words, _mcType, at(104, 7, 48, 46));
+    SortGradeUI()
+        : UIClip(190, 62) {}
+    CONTROL(Words, _mcType, at(100, 7, 48, 46));
     CONTROL(Divider, _mcLine, at(0, 57, 190, 8));
 };
 
@@ -22,10 +23,10 @@ struct SortItemUI : UIPanelPop {
     CONTROL(Tick, _mcSelect, at(336, 247, 44, 44).noInput(), {.selected = true});
     CONTROL(Label, _tfTypeName, at(390, 247, 120, 44));
     CONTROL(Grades, _mcList, at(545, 238).noInput(), {.rows = 4, .scrolls = false});
-    CONTROL(Tick, _mcType0, at(584, 247, 130, 44));
-    CONTROL(Tick, _mcType1, at(584, 309, 130, 44));
-    CONTROL(Tick, _mcType2, at(584, 371, 130, 44));
-    CONTROL(Tick, _mcType3, at(584, 433, 130, 44));
+    CONTROL(Tick, _mcType0, at(590, 247, 44, 44));
+    CONTROL(Tick, _mcType1, at(590, 309, 44, 44));
+    CONTROL(Tick, _mcType2, at(590, 371, 44, 44));
+    CONTROL(Tick, _mcType3, at(590, 433, 44, 44));
     CONTROL(Tick, _mcSortDown, at(804, 247, 160, 44), {"品质降"});
     CONTROL(Tick, _mcSortUp, at(804, 309, 160, 44), {"品质升"});
     CONTROL(PlateButton, _btnOk, at(550, 520), {"png.dialog.txt.确定"});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/Kit.h"
+#include "game/common/group/hero/HeroShowView.h"
 
 struct StartingAttributeUI : UIClip {
     StartingAttributeUI()
@@ -18,7 +18,7 @@ struct ArmySelectUI : UIPanel {
     CONTROL(Button, item0, at(0, 0, 160, 160).in(_mcHeroes), {.skin = "png.index.btn.radio_7", .states = 2});
     CONTROL(Button, item1, at(0, 184, 160, 160).in(_mcHeroes), {.skin = "png.index.btn.radio_18", .states = 2});
     CONTROL(Button, item2, at(0, 368, 160, 160).in(_mcHeroes), {.skin = "png.index.btn.radio_95", .states = 2});
-    CONTROL(Icon, _mcHero, at(280, 130, 400, 500).noInput());
+    CONTROL(HeroShowView, _mcHero, at(480, 612));
     CONTROL(Words, _mcTxt, at(370, 56, 220, 68), {"png.dialog.txt.高成长"});
 
     DECOR(PopupFrame, at(740, 70, 500, 600), {.closable = false});

@@ -10,7 +10,8 @@ struct TaskTipUI : UIClip {
     CONTROL(Box, _mcTip, at(0, 0, 200, 152));
     CONTROL(Image, _mcHead, at(54, 4, 92, 92).in(_mcTip));
     DECOR(Image, at(50, 0, 100, 100).in(_mcTip), {"png.dialog.msg.人物角色框"});
-    CONTROL(Label, _tfTip, at(0, 100, 200, 52).in(_mcTip), {.size = theme::small, .colour = theme::white, .align = Align::Center, .wrap = true, .middle = true, .leading = 0, .plate = "png.battle.战场信息底板", .padding = 4});
+    DECOR(Image, at(0, 100, 200, 52).in(_mcTip), {"png.battle.战场信息底板"});
+    CONTROL(Label, _tfTip, at(12, 104, 176, 44).in(_mcTip), {.size = theme::small, .colour = theme::white, .align = Align::Center, .wrap = true, .middle = true, .leading = 0});
     CONTROL(Box, _mcArrow, at());
     CONTROL(Image, _mcArrowPic, at(0, 0, 88, 68).in(_mcArrow), {"png.dialog.icon.绿箭头"});
     CONTROL(Button, _btnTip, at(), {.skin = "png.dialog.技能mouseover", .grid = 24});
