@@ -24,7 +24,10 @@ void spendTry(Call& call, const WarBattleVO& battle) {
     call.require(call.count("attruse_action") >= type.action, "体力不足");
     call.require(numberIn(call.player().warchallenge, battle.id) < type.challenge, "次数已用完");
     call.pay("attruse_action", type.action);
+    // The result screen announces a new level by itself.
+    const Texts notices = call.player().rewardtips;
     call.give("attruse_exp", call.find<AttrUseVO>("attruse_action")->exp * type.action);
+    call.player().rewardtips = notices;
 }
 
 void giveSpoils(Call& call, const WarBattleVO& battle) {

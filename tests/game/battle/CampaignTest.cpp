@@ -85,6 +85,15 @@ TEST_F(CampaignTest, AnOldBattleIsFoughtRetriedAndFollowedByTheNext) {
     EXPECT_EQ(nodes(), "+^+++++++++");
 }
 
+TEST_F(CampaignTest, TheVeryFirstBattleOffersNoRetryAndLeadsOffTheMap) {
+    openBattle("war_1.0");
+    ui.tap("BattleListInfoView._btnExec");
+    skipToResult();
+    EXPECT_FALSE(ui.visible("BattleResultView._btnReturn0"));
+    ui.tap("BattleResultView._btnOk");
+    EXPECT_FALSE(isOpen<BattleListView>());
+}
+
 TEST_F(CampaignTest, WinningAWarsLastBattleTellsItsStoryAndIntroducesTheNextWar) {
     if (!App::dialog->table.find(Route<TaskDialogView>::path))
         GTEST_SKIP();

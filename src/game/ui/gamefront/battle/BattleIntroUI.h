@@ -24,7 +24,7 @@ struct BattleIntroColumnUI : UIClip {
     BattleIntroColumnUI()
         : UIClip(80, 514) {}
 
-    CONTROL(Label, _tfText, at(0, 0, 80, 514), {.size = 50, .colour = theme::ink, .align = Align::Center, .bold = true, .brush = true, .wrap = true, .leading = -9, .outline = std::nullopt});
+    CONTROL(Label, _tfText, at(0, 0, 80, 514), {.size = 50, .colour = theme::ink, .align = Align::Center, .bold = true, .brush = true, .wrap = true, .leading = -10, .outline = std::nullopt});
 };
 
 struct BattleIntroUI : UIPanel {
@@ -32,7 +32,7 @@ struct BattleIntroUI : UIPanel {
 
     CONTROL(Image, _mcBack, fullScreen, {"png.comp.black"});
     CONTROL(ScrollBoard, _mcPanel, at(90, 112, 1100, 540));
-    CONTROL(Columns, _mcDesc, at(1030, 160), {.free = true});
+    CONTROL(Columns, _mcDesc, at(1030, 157), {.free = true});
     CONTROL(Image, _mcName, at(475, 66, 330, 91));
     CONTROL(Button, _btnStart, at(460, 614, 450, 120).scaled(0.8), {"png.dialog.btn.btn_新的征程"});
 };
