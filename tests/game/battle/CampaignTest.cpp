@@ -95,8 +95,6 @@ TEST_F(CampaignTest, TheVeryFirstBattleOffersNoRetryAndLeadsOffTheMap) {
 }
 
 TEST_F(CampaignTest, WinningAWarsLastBattleTellsItsStoryAndIntroducesTheNextWar) {
-    if (!App::dialog->table.find(Route<TaskDialogView>::path))
-        GTEST_SKIP();
     edit([](Turn& turn) { turn.player().currentwar = "war_1.9"; });
     openBattle("war_1.9");
     ui.tap("BattleListInfoView._btnExec");
@@ -151,6 +149,19 @@ TEST_F(CampaignTest, ALaunchThatCannotBePaidSendsNothing) {
     ui.tap("BattleListInfoView._btnExec");
     ui.rest();
     EXPECT_TRUE(calls().filter("battle.").isEmpty());
+}
+
+TEST_F(CampaignTest, ALevelGainedInBattleIsAnnouncedOnce) {
+    edit([](Turn& turn) {
+        turn.player().level = 1;
+        turn.player().exp = sandbox::playerExpAt(turn.db, 2) - 1;
+    });
+    openBattle("war_1.1");
+    ui.tap("BattleListInfoView._btnSweep");
+    ui.advance(400);
+    EXPECT_FALSE(ui.visible("ItemAlertView"));
+    ui.rest();
+    EXPECT_TRUE(ui.visible("ItemAlertView"));
 }
 
 TEST_F(CampaignTest, AResultNeverShowsWhatWasObtainedEarlier) {
