@@ -70,4 +70,14 @@ TEST_F(Ticker, EachTopUpOffersItsOwnBonusUntilItIsClaimed) {
     EXPECT_EQ(calls().size(), 3);
 }
 
+TEST_F(ClientTest, TheTickerStartsWithTheLoginAndFollowsTheSurface) {
+    launchOn(sandbox::grownServer);
+    ui.rest();
+    const QString tip = ui.text("BroadCastItem");
+    EXPECT_TRUE(!tip.isEmpty() && App::db->server->serverinfo->gametip.contains(tip));
+    App::stage->setSize(640, 720);
+    EXPECT_EQ(ui.get("BroadCastItem").toStage(), App::dialog->toStage());
+    EXPECT_EQ(ui.get("BroadCastItem").scaleX(), 0.5);
+}
+
 } // namespace

@@ -51,6 +51,7 @@ void ItemAlertView::init(const ItemAlertArgs& args) {
     _mcItems.scrollTo(0);
     const double filled = count > 2 ? _mcItems.height() : _mcItems.cell(0)->height();
     _mcItems.setY(_mcWell.y() + (_mcWell.height() - filled) / 2);
+    _mcRays.setVisible(count <= 2);
     _mcRight.setVisible(count > _mcItems.pageSize());
 
     App::sound->playSound("skillbox");

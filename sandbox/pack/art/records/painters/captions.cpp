@@ -33,8 +33,11 @@ const PainterSet set([](Painters& painters) {
     painters.add("dialog campaign", ".png",
                  [](const Subject& feature) { return menuButton(emblemOf(feature), feature.name); });
     painters.add("campaign", "_rule.png", rules);
-    painters.add("tip", ".png",
-                 [](const Subject& tip) { return prose(tip.desc.isEmpty() ? tip.name : tip.desc, 600, 40); });
+    painters.add("tip", ".png", [](const Subject& tip) {
+        // A clause to a line, so that no word is left over for a line of its own.
+        QString text = tip.desc.isEmpty() ? tip.name : tip.desc;
+        return prose(text.replace("，", "，\n"), 600, 44);
+    });
     painters.add("vip", ".png", vipBadge);
 });
 

@@ -4,6 +4,7 @@
 
 GuideTipView::GuideTipView() {
     name = "GuideTipView";
+    _mcText.setOffset(36, 0); // clear of the box's corner
     _mcList.onRender([](GuideButtonUI& cell, const Ref<TipButtonVO>& button) {
         cell._mcBtnName.setSkin("png.dialog.txt.btnName_" + button->name);
         cell._btnUse.onClick = [button] { showPanel(button->panel); };

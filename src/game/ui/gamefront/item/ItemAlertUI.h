@@ -18,7 +18,7 @@ struct ItemAlertUI : UIPanelPop {
     DECOR(Image, centredAt(640, 112, 400, 72), {"png.dialog.标题背景"});
     CONTROL(Words, _mcText, centredAt(640, 112, 250, 42));
     CONTROL(Plate, _mcWell, at(282, 164, 716, 336));
-    DECOR(Image, centredAt(640, 332, 680, 330).faded(0.45), {"png.index.btn.外发光"});
+    CONTROL(Image, _mcRays, centredAt(640, 332, 680, 330).faded(0.45), {"png.index.btn.外发光"});
     CONTROL(Items, _mcItems, at(296, 178), {.columns = 2, .rows = 2, .spaceX = 8, .spaceY = 8, .centred = true});
     CONTROL(Image, _mcRight, at(936, 504, 48, 42).aboutCentre(), {"png.dialog.icon.绿箭头"});
     CONTROL(Box, _mcCancel, at(420, 524));

@@ -17,6 +17,6 @@ struct GuideTipUI : UIClip {
         : UIClip(1280, 720) {}
     CONTROL(Image, _mcBg, at(280, 330, 720, 246), {"png.dialog.聊天框", 64});
     CONTROL(Image, _mcHero, at(850, 560).scaled(0.72));
-    CONTROL(Words, _mcText, at(296, 360, 460, 120));
+    CONTROL(Words, _mcText, at(296, 360, 420, 120));
     CONTROL(Buttons, _mcList, at(370, 486), {.columns = 3, .rows = 1, .spaceX = 100, .scrolls = false});
 };
