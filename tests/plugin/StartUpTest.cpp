@@ -46,8 +46,6 @@ TEST_F(StartUp, ANewPlayerHearsTheStoryPicksAHeroAndNamesTheLord) {
     logIn();
     ui.tap("ServerView._btnGame");
     ui.until([&] { return playsMusic("drama"); });
-    if (!App::dialog->table.find("common.TaskDialogView"))
-        GTEST_SKIP();
     for (int taps = 0; taps < 200 && !isOpen<ArmySelectView>(); ++taps) {
         ui.tapAt({640, 600});
         ui.advance(300);
