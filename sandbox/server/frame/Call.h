@@ -19,6 +19,8 @@ public:
     const Request& request;
     /// Goes out beside the roots that changed.
     const Value answer = Value::object();
+    /// Goes out in place of the answer, for a call that only looks things up.
+    std::optional<Values> bareList;
 
     Value argument(int index) const { return request.arguments.value(index); }
     /// Empty for null.

@@ -26,9 +26,10 @@ Value Connection::perform(const Request& request) {
     if (task && task->action && task->action->uuid == QString(request.name).replace(u'.', u'_'))
         call.finishTask();
     runHooks(&Hooks::afterCall, call);
-    addChanges(call.answer);
+    if (!call.bareList)
+        addChanges(call.answer);
     transaction.commit();
-    return call.answer;
+    return call.bareList ? Value::list(*call.bareList) : call.answer;
 }
 
 void Connection::addChanges(const Value& delta) {

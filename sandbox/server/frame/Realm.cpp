@@ -53,6 +53,13 @@ Records<PassportVO> Realm::everyone() const {
     return players;
 }
 
+Ref<PassportVO> Realm::playerOf(const QString& id) const {
+    for (const auto& player : everyone())
+        if (player->id == id)
+            return player;
+    return {};
+}
+
 Transaction::Transaction(Realm& realm)
     : realm(realm), server(deepCopy(realm.server)), notes(deepCopy(realm.notes)), roles(realm.roles),
       pushes(realm.outbox.size()) {

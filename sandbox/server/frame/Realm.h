@@ -79,6 +79,8 @@ struct Realm {
     Role& roleOf(const QString& account);
     /// Roles and rivals alike.
     Records<PassportVO> everyone() const;
+    /// One of them, or nothing.
+    Ref<PassportVO> playerOf(const QString& id) const;
 };
 
 /// Puts a server's state and its roles back as they were, unless it is told to keep the changes.

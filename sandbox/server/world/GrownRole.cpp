@@ -197,6 +197,10 @@ QString dayKey(const Clock& clock, int daysAgo) {
     return clock.local(clock.now()).addDays(-daysAgo).toString("MM/dd/yy");
 }
 
+QString inviteKeyOf(const QString& playerId) {
+    return "X" + playerId.section(':', -1).rightJustified(5, '0');
+}
+
 Ref<PassportVO> newRole(const DataBase& db, const QString& id, const QString& name, const QString& heroId,
                         const Clock& clock) {
     const auto player = Ref<PassportVO>::make();
@@ -212,7 +216,7 @@ Ref<PassportVO> newRole(const DataBase& db, const QString& id, const QString& na
     player->tech0 = "tech_1";
     player->tech1 = "tech_5";
     player->ladderrank = 1000;
-    player->invitekey = "XJ" + id.section(':', -1).rightJustified(6, '0');
+    player->invitekey = inviteKeyOf(id);
     player->createtime = player->starttime = secondsOf(clock);
     player->stat->set(dayKey(clock), 1);
     player->initsoul = "itemsoul_" + db.get<HeroVO>(heroId)->uuid;

@@ -22,6 +22,9 @@ Ref<ServerVO> makeServer(const DataBase& db, int number, const QString& name, co
                          const Clock& clock);
 Ref<AgentVO> makeAgent();
 
+/// Six characters, all that the game's field takes. The strongest rival's is "X09001".
+QString inviteKeyOf(const QString& playerId);
+
 /// The key of the day maps (`stat`, `m2stat`, `m3stat`).
 QString dayKey(const Clock& clock, int daysAgo = 0);
 

@@ -1,10 +1,9 @@
 #include "server/Sandbox.h"
-#include "cache/Delta.h"
-#include "rtmp/Client.h"
 #include "server/frame/Module.h"
 #include "support/Printing.h"
 #include "support/RunUntil.h"
 #include "support/SampleData.h"
+#include "support/Visitor.h"
 
 #include <QTcpSocket>
 
@@ -38,33 +37,6 @@ QString differences(const Value& a, const Value& b) {
     const QSet<QString> one(first.begin(), first.end()), other(second.begin(), second.end());
     return ((one | other) - (one & other)).values().join(u'\n');
 }
-
-/// A bare client that merges what it is sent as the game does.
-struct Visitor {
-    explicit Visitor(const Sandbox& server) {
-        link.invoked.connect(lifetime, [this](const QString& method, const Values& arguments) {
-            invocations.push_back(Value::object({{"method", method}, {"0", arguments[0]}, {"1", arguments[1]}}));
-            if (arguments[0] == "updatecache")
-                applyDelta(cache, arguments[1], 0);
-        });
-        link.connect(server.gatewayAddress());
-    }
-
-    /// The error's id; empty on success.
-    QString call(const QString& module, const Values& arguments) {
-        answer = {};
-        const auto merge = [this](const Value& value) { applyDelta(cache, answer = value, 0); };
-        link.call(module, arguments, merge, [this](const Value& fault) { answer = fault; });
-        runUntil(Sandbox::settled);
-        return answer.as<ErrorCodeVO>() ? answer["id"].text() : "";
-    }
-
-    rtmp::Client link{DataBase::aliases()};
-    DataBase cache;
-    Value answer;
-    Values invocations;
-    Lifetime lifetime;
-};
 
 class SandboxTest : public testing::Test {
 protected:
