@@ -8,7 +8,7 @@ const QString txt = "png.dialog.txt.";
 void plainWords(Skins& skins) {
     skins.words(txt, "确定 取消 保存 发送 前往 开始 继续 领取 领取奖励 豪华领取 购买 购买1 充值1 兑换 重置 挑战 排行 "
                      "奖励 合成 搜寻 参赛");
-    skins.words(txt, "公告_1 创建君主 创建君主1 角色名 群攻 血厚 高成长 跳过剧情 退出提示 退出游戏 退出游戏_ 设置 攻略 "
+    skins.words(txt, "公告_1 创建君主 创建君主1 角色名 群攻 血厚 高成长 跳过剧情 退出游戏 退出游戏_ 设置 攻略 "
                      "聊天 社交信息 "
                      "寻找好友 邀请好友 礼包兑换 查看战斗 跳过战斗 征伐 一键扫荡 急袭排行 奖励列表 奖励列表1 当前奖励");
     skins.words(
@@ -52,10 +52,10 @@ void phrases(Skins& skins) {
         skins.add(txt + title.first, DRAW(word(title.second)));
 
     const std::pair<QString, QString> sentences[] = {
-        {"vip背景文字_4", "再充值　　　元宝即可成为VIP　"},
+        {"vip背景文字_4", "再充值　　　元即可成为VIP　"},
         {"vip背景文字_5", "您已达到最高VIP等级"},
         {"vip背景文字_6", "君主达到　　级即可成为VIP　"},
-        {"vip背景文字_8", "或充值　　　元宝直升VIP　"},
+        {"vip背景文字_8", "或充值　　　元直升VIP　"},
         {"翻牌提示", "今日还可翻牌　　次，VIP加赠　　次"},
         {"甄氏商铺描述", "甄家商队行遍天下，奇珍异宝定时上新"},
         {"魔王的游戏.魔王的游戏_1", "魔王设下重重关卡\n主公可敢一闯？"},

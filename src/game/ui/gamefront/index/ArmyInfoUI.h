@@ -10,7 +10,7 @@ struct ArmyCellUI : UIClip {
     ArmyCellUI()
         : UIClip(breadth, 400) {}
 
-    CONTROL(HeroShowView, _mcHero, at(90, 336).scaled(0.8));
+    CONTROL(HeroShowView, _mcHero, at(90, 336).scaled(0.66));
     CONTROL(Image, _mcLock, centredAt(90, 210, 96, 96), {"png.dialog.icon.锁定"});
     CONTROL(Heading, _tfName, at(5, 362, 170, 38), {.align = Align::Center, .plate = cell::namePlate, .padding = 12});
 };
