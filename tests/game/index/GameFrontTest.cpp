@@ -30,7 +30,7 @@ struct GameFrontTest : GameTest {
     }
 };
 
-TEST_F(GameFrontTest, TheTopBarFollowsThePlayer) {
+TEST_F(GameFrontTest, TheTopBarAndTheStripFollowThePlayer) {
     edit([](Turn& turn) {
         turn.player().exp = sandbox::playerExpAt(turn.db, 60);
         turn.player().m1 = 12'345;
@@ -48,6 +48,51 @@ TEST_F(GameFrontTest, TheTopBarFollowsThePlayer) {
     EXPECT_EQ(bar._mcExp.value(), 1);
     EXPECT_EQ(bar._btnCharge.skin(), "png.index.btn.充值返话费");
     EXPECT_FALSE(bar._mcVipBg.visible()) << "the only pack within reach is bought";
+
+    edit([](Turn& turn) { turn.player().stagefighter.removeAt(0), turn.player().tech0 = "tech_2"; });
+    EXPECT_FALSE(ui.text("GameFrontView._mcArmy").contains("关羽"));
+    EXPECT_EQ(front._mcArmy._mcTech0.skin(), player().tech0Dict()->getIcon());
+}
+
+TEST_F(GameFrontTest, EveryButtonLeadsToItsScreen) {
+    // A button of a fold-out follows its opener.
+    const std::pair<QStringList, QString> routes[] = {
+        {{"_mcChar._mcVip"}, "VipListView"},
+        {{"_mcChar._btnAddAction"}, "BuyActionView"},
+        {{"_mcChar._btnCharge"}, "ChargeM2View"},
+        {{"_mcChar._btnFestivity"}, "FestivityInitView"},
+        {{"_mcChar._btnCDKey"}, "EventListView"},
+        {{"_mcChar._btnWorHead"}, "WorshipView"},
+        {{"_mcChar._mcCampaigns.0._btnGo"}, "ChallengeView"},
+        {{"_mcChar._mcCampaigns.1._btnGo"}, "QualifierView"},
+        {{"_mcMenu._btnHero"}, "HeroListView"},
+        {{"_mcMenu._btnBattle"}, "BattleListView"},
+        {{"_mcMenu._btnLucky"}, "AdventureView"},
+        {{"_mcMenu._btnFight"}, "ActivityView"},
+        {{"_mcMenu._btnShop"}, "BuyVipItemView"},
+        {{"_mcMenu._btnFriend"}, "FriendInfoView"},
+        {{"_mcMenu._btnHeroEnroll"}, "BuyHeroView"},
+        {{"_mcMenu._btnEvent"}, "EventListView"},
+        {{"_mcMenu._btnGiftBag"}, "DailyView"},
+        {{"_mcMenu._btnHomework"}, "HomeworkView"},
+        {{"_mcMenu._mcStick"}, "OnlineInfoView"},
+        {{"_mcMenu._btnbag", "_mcMenu._btnEquip"}, "EquipBagListView"},
+        {{"_mcMenu._btnbag", "_mcMenu._btnItem"}, "ItemListView"},
+        {{"_mcMenu._btnbag", "_mcMenu._btnSkill"}, "SkillListUpgradeView"},
+        {{"_mcMenu._btnMore", "_mcMenu._btnSetup"}, "UserConfigView"},
+        {{"_mcMenu._btnMore", "_mcMenu._btnWiki"}, "WikiView"},
+        {{"_mcMenu._btnMore", "_mcMenu._btnInvite"}, "InviteListView"}};
+    for (const auto& [taps, screen] : routes) {
+        App::dialog->closeAll();
+        open<GameFrontView>();
+        for (const QString& control : taps) {
+            ui.tap("GameFrontView." + control);
+            ui.rest();
+        }
+        // A route without a screen is named in a toast.
+        EXPECT_TRUE(ui.visible(screen) || ui.shows(u'.' + screen)) << screen.toStdString();
+    }
+    EXPECT_FALSE(menu._mcMoreTip.visible()) << "the invitations have been seen";
 }
 
 TEST_F(GameFrontTest, TheWorldBossIconComesAndGoesByItself) {

@@ -18,7 +18,7 @@ struct BottomMenuUI : UIClip {
 
     DECOR(Image, at(0, 626, 1280, 94).solid(), {.skin = "png.index.菜单底"});
 
-    CONTROL(Image, _mcBagTray, at(304, 492, 332, 118), {.skin = "png.index.主公底", .grid = 28});
+    CONTROL(Image, _mcBagTray, at(304, 492, 332, 118).solid(), {.skin = "png.index.主公底", .grid = 28});
     CONTROL(Box, _boxEquip, at(318, 502));
     CONTROL(Button, _btnEquip, at(0, 0, 100, 100).in(_boxEquip), {.skin = "png.index.btn.装备"});
     CONTROL(RedDot, _mcEquipTip, at(70, 2).in(_boxEquip).hidden());
@@ -29,7 +29,7 @@ struct BottomMenuUI : UIClip {
     CONTROL(Button, _btnSkill, at(0, 0, 100, 100).in(_boxSkill), {.skin = "png.index.btn.技能"});
     CONTROL(RedDot, _mcSkillTip, at(70, 2).in(_boxSkill).hidden());
 
-    CONTROL(Image, _mcMoreTray, at(664, 492, 430, 118), {.skin = "png.index.主公底", .grid = 28});
+    CONTROL(Image, _mcMoreTray, at(664, 492, 430, 118).solid(), {.skin = "png.index.主公底", .grid = 28});
     CONTROL(Button, _btnSetup, at(680, 507, 95, 95), {.skin = "png.index.btn.设置"});
     CONTROL(Button, _btnWiki, at(777, 502, 100, 100), {.skin = "png.index.btn.图鉴"});
     CONTROL(Button, _btnHelp, at(879, 502, 100, 100), {.skin = "png.index.btn.攻略"});
