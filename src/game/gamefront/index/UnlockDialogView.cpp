@@ -4,7 +4,7 @@
 
 UnlockDialogView::UnlockDialogView() {
     // At half size this centres the lock on the icon.
-    _mcLock.setOffset(51, 35);
+    _mcLock.setOffset(25, 15);
 }
 
 void UnlockDialogView::init(const UnlockDialogArgs& args) {

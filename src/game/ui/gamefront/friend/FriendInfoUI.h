@@ -29,10 +29,11 @@ struct FriendInfoUI : UIPanel {
 
     DECOR(ScreenFrame, fullScreen, {.title = "png.dialog.txt.社交信息"});
     CONTROL(TabBar, _mcTab, at(50, 98), {.labels = {"好友", "陌生人", "战报"}});
-    CONTROL(Button, _btnAddFirend, at(1072, 96, 158, 56), {.skin = "png.dialog.btn.搜索"});
+    CONTROL(Button, _btnAddFirend, at(902, 96, 158, 56), {.skin = "png.dialog.btn.搜索"});
 
     CONTROL(Box, _mcTalk, at());
-    CONTROL(Button, _btnFriend, at(902, 96, 158, 56).in(_mcTalk));
+    CONTROL(Button, _btnFriend, at(1072, 96, 158, 56).in(_mcTalk));
+    DECOR(Plate, at(50, 164, 380, 520).in(_mcTalk));
     CONTROL(Contacts, _mcList, at(50, 164, 380, 520).in(_mcTalk), {.rows = 3, .spaceY = 8, .selectable = true});
     CONTROL(Plate, _mcbg1, at(444, 164, 786, 376).in(_mcTalk));
     CONTROL(TextArea, _tfContent, at(456, 172, 762, 360).in(_mcTalk), {.readOnly = true, .leading = 12, .bar = theme::verticalBar});
