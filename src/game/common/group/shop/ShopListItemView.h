@@ -13,4 +13,11 @@ public:
         for (Node* part : std::initializer_list<Node*>{&_originalCostLab, &_originalIcon, &_originalCost, &_redline})
             part->setVisible(!std::isnan(cost));
     }
+
+    /// The price is in points: no gold, no former price, and room for a longer caption.
+    void showPriceInPoints() {
+        setOriginalCost(unsetNumber);
+        _mcIcon.setVisible(false);
+        _tfCostName.setWidth(_tfCost.x() - _tfCostName.x());
+    }
 };

@@ -1,0 +1,21 @@
+#include "game/gamefront/shop/FirstChargeView.h"
+
+#include "game/Game.h"
+
+FirstChargeView::FirstChargeView() {
+    _btnCharge.onClick = [] { App::dialog->showPanel<ChargeM2View>(); };
+    _mcItems.onRender([](GlowingItemUI& cell, const Ref<RewardRow>& gift) {
+        cell._mcInfo.setDataSource(gift);
+        cell._mcEffect.play();
+    });
+    if (const auto presenter = App::db->get<HeroVO>("hero_23"))
+        _mcHero.setSkin(presenter->getPic());
+}
+
+void FirstChargeView::init() {
+    const auto pack = App::db->get<ItemDispatchVO>("itemdispatch_100");
+    if (!pack)
+        return;
+    _mcItems.setRows(pack->parameters);
+    open();
+}
