@@ -65,6 +65,8 @@ void Sandbox::receive(Connection& connection, const rtmp::Command& command) {
         Value answer;
         try {
             answer = answerTo(connection, request);
+            if (tamper)
+                answer = tamper(answer);
         } catch (const std::exception& fault) {
             // The client must not wait for ever on a faulty module.
             connection.peer.fail(command.transaction, QString::fromUtf8(fault.what()));

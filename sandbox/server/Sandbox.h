@@ -46,6 +46,9 @@ public:
     void answerNext(const QString& call, const Value& answer) { scripted[call] = answer; }
     /// `reason` is that of a Refusal.
     void refuseNext(const QString& call, const Value& reason = notNow) { answerNext(call, errorRecord(call, reason)); }
+    /// Every answer passes through it on its way out.
+    std::function<Value(const Value&)> tamper;
+    bool isHolding() const { return std::ranges::any_of(waiting, &Callback<>::alive); }
     void dropLinks() { connections.clear(); }
 
 private:

@@ -66,7 +66,7 @@ void addCompanions(DataBase& db) {
             "集齐可招募" + hero->name + "，也可用于觉醒。";
     for (const auto& equip : db.equip)
         if (!isNonZero(equip->timeout))
-            addRecord<ItemPieceVO>(db, "itempiece_", equip->uuid, equip->name + "兵魂")->desc =
+            addRecord<ItemPieceVO>(db, "itempiece_", equip->uuid, equip->name)->desc =
                 "集齐可重铸" + equip->name + "，也可用于熔炼同类装备。";
     for (const auto& skill : db.skill) {
         const auto set = addRecord<PieceSkillVO>(db, "pieceskill_", skill->uuid, skill->name + "残章");

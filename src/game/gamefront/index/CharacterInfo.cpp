@@ -5,7 +5,6 @@
 #include "core/utils/Progress.h"
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
-#include "game/common/Charge.h"
 #include "game/common/LevelGate.h"
 #include "game/gamefront/index/PlayerFigures.h"
 #include "routes/adventure.h"
@@ -15,6 +14,7 @@
 #include "routes/info.h"
 #include "routes/item.h"
 #include "routes/shop.h"
+#include "utils/ComponentUtils.h"
 
 #include <cmath>
 
@@ -72,7 +72,7 @@ CharacterInfo::CharacterInfo() {
     _btnAddAction.onClick = [] { App::dialog->showPanel<BuyActionView>(); };
     _btnFestivity.onClick = [] { App::dialog->showPanel<FestivityInitView>(); };
     _btnWorHead.onClick = [] { App::dialog->showPanel<WorshipView>(); };
-    _btnCharge.onClick = goToCharge;
+    _btnCharge.onClick = [] { ComponentUtils::showCharge(); };
     _btnCDKey.onClick = openGiftCodes;
     _mcCampaigns.onRender([](CampaignIconUI& cell, const QString& id) {
         const auto campaign = App::db->get<CampaignVO>(id);

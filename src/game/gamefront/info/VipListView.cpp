@@ -2,7 +2,7 @@
 
 #include "core/utils/Progress.h"
 #include "game/Game.h"
-#include "game/common/Charge.h"
+#include "utils/ComponentUtils.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ Ref<VipVO> firstChargedRow() {
 } // namespace
 
 VipListView::VipListView() {
-    _btnCharge.onClick = goToCharge;
+    _btnCharge.onClick = [] { ComponentUtils::showCharge(); };
     _btnLeft.onClick = [this] { onShowVipDesc(-1); };
     _btnRight.onClick = [this] { onShowVipDesc(1); };
     _btnItemLeft.onClick = [this] { onShowListItem(-1); };
@@ -124,6 +124,6 @@ void VipListView::onShowListItem(int step) {
 
 void VipListView::onBuyVipShopItem() {
     if (showVip > playerVip())
-        return goToCharge();
+        return ComponentUtils::showCharge();
     App::action->item.shop(pack()->id, 1, {shown, [this] { onShowVipDesc(0); }});
 }
