@@ -3,7 +3,8 @@
 #include "display/Runtime.h"
 
 Clip::Clip(const Props& props)
-    : Image({props.skin, props.grid, props.fit}), rows(props.rows), columns(props.columns), frame(props.index),
+    : Image({props.skin, props.grid, props.fit}), rows(props.rows), columns(props.columns),
+      frameHeight(props.frameHeight), frame(props.index),
       interval(props.interval ? props.interval : Runtime::current().clipInterval), isPlaying(props.autoPlay) {}
 
 void Clip::play() {

@@ -12,6 +12,8 @@ struct ClipProps {
     int interval = 0;
     Grid grid;
     Fit fit = Fit::Stretch;
+    /// In place of `rows`, for strips of any length.
+    int frameHeight = 0;
 };
 
 /// Shows one cell of a strip, or plays them in turn while it is on the stage.
@@ -20,7 +22,7 @@ public:
     using Props = ClipProps;
     explicit Clip(const Props& props);
 
-    int frameCount() const { return rows * columns; }
+    int frameCount() const { return rowCount() * columns; }
     int index() const { return frame; }
     void setIndex(int index) { change(frame, std::clamp(index, 0, frameCount() - 1)); }
     bool playing() const { return isPlaying; }
@@ -32,15 +34,16 @@ public:
     void stop();
 
 protected:
-    Picture picture() const override { return Picture::cell(image(), frame, columns, rows); }
+    Picture picture() const override { return Picture::cell(image(), frame % frameCount(), columns, rowCount()); }
     void addedToStage() override;
     void removedFromStage() override { running.end(); }
 
 private:
+    int rowCount() const { return frameHeight > 0 ? std::max(1, image().height() / frameHeight) : rows; }
     void run();
     void step();
 
-    int rows, columns, frame, interval;
+    int rows, columns, frameHeight, frame, interval;
     bool isPlaying, loops = true;
     Callback<> finished;
     Lifetime running;
