@@ -1,19 +1,8 @@
+#include "server/frame/Chance.h"
 #include "server/frame/Module.h"
 
 namespace sandbox {
 namespace {
-
-template <class Row>
-Ref<Row> drawByWeight(Random& random, const Records<Row>& rows) {
-    double total = 0;
-    for (const auto& row : rows)
-        total += orZero(row->weight);
-    double roll = random.next() * total;
-    for (const auto& row : rows)
-        if ((roll -= orZero(row->weight)) < 0)
-            return row;
-    return rows.back();
-}
 
 /// A plan pays one of its settings a day, and is used up with the last.
 void claimYield(Call& call, const ItemFinanceVO& plan) {

@@ -40,6 +40,8 @@ struct LineUp {
 
 /// With level, stage, training, equipment, partner, bonds and stars.
 Attributes attributesOf(const DataBase& db, const PassportVO& owner, const PlayerHeroVO& hero);
+/// Writes the active bonds and those totals into each of the player's heroes.
+void refreshHeroes(const DataBase& db, PassportVO& player);
 
 /// Of the player's own record or a public one.
 LineUp lineUpOf(const DataBase& db, const PassportVO& player);

@@ -1,5 +1,6 @@
 #include "server/world/GrownRole.h"
 
+#include "server/world/Fight.h"
 #include "server/world/Holdings.h"
 
 #include <cmath>
@@ -284,7 +285,7 @@ Records<PassportVO> makeRivals(const DataBase& db, const Clock& clock, Random& r
             arm(db, *rival, *hero, random);
             rival->stagefighter.push_back(hero->id);
         }
-        refreshRelations(db, *rival);
+        refreshHeroes(db, *rival);
         rivals.push_back(publicRecordOf(*rival));
         ++index;
     }

@@ -97,18 +97,18 @@ Records<PlayerHeroVO> stagedHeroes(const PassportVO& player) {
     return heroes;
 }
 
+bool isFielded(const PassportVO& player, const QString& heroKey) {
+    return std::ranges::any_of(stagedHeroes(player),
+                               [&](const auto& hero) { return hero->id == heroKey || hero->partner == heroKey; });
+}
+
 void refreshRelations(const DataBase& db, PassportVO& player) {
-    Texts fielded;
-    for (const auto& hero : stagedHeroes(player)) {
-        fielded.push_back(hero->id);
-        fielded.push_back(hero->partner);
-    }
-    const auto isFielded = [&](const auto& hero) { return fielded.contains("playerhero:" + hero->id); };
+    const auto present = [&](const auto& hero) { return isFielded(player, "playerhero:" + hero->id); };
     for (const auto& hero : player.playerheroList()) {
         QStringList active;
         for (const auto& bond : db.get<HeroVO>(hero->template_)->relations)
             if (bond->friends.empty() ? wears(player, *hero, bond->wear->id)
-                                      : fielded.contains(hero->id) && std::ranges::all_of(bond->friends, isFielded))
+                                      : isFielded(player, hero->id) && std::ranges::all_of(bond->friends, present))
                 active.append(bond->id);
         // An empty text, unlike an unset one, clears the client's copy.
         hero->relations = active.empty() ? QString("") : active.join(':');

@@ -25,6 +25,8 @@ QString addSkill(PassportVO& player, const QString& skillId, double amount = 1);
 
 /// The line-up, of the player's own record or of a public one.
 Records<PlayerHeroVO> stagedHeroes(const PassportVO& player);
+/// In the line-up, or the partner of a hero in it.
+bool isFielded(const PassportVO& player, const QString& heroKey);
 /// Works out which bonds are active. Due after any change of line-up, partners, equipment or skills.
 void refreshRelations(const DataBase& db, PassportVO& player);
 /// What others may see of a player. It shares the player's maps.

@@ -1,6 +1,8 @@
 #include "server/world/Fight.h"
 #include "server/world/Holdings.h"
 
+#include <cmath>
+
 namespace sandbox {
 namespace {
 
@@ -9,6 +11,7 @@ constexpr double soldierGrowth = 0.1;
 /// The data's heroes fight below their strength, as befits those who are there to be beaten.
 constexpr double enemyHeroShare = 0.85;
 constexpr double partnerShare = 0.1;
+constexpr double awakeningShare = 0.1;
 constexpr double levelsPerBattle = 1.4;
 
 Attributes grownAttributes(const DataBase& db, const HeroVO& hero, int stage, double level) {
@@ -22,8 +25,10 @@ Attributes grownAttributes(const DataBase& db, const HeroVO& hero, int stage, do
 
 Attributes ownAttributes(const DataBase& db, const PlayerHeroVO& hero) {
     Attributes own = grownAttributes(db, *db.get<HeroVO>(hero.template_), toInt(hero.stage), hero.level);
+    Attributes base = grownAttributes(db, *db.get<HeroVO>(hero.template_), toInt(hero.stage), 1);
     for (const auto& attribute : db.attrhero)
-        own[*attribute] += orZero(hero.get(attribute->pfield).toNumber());
+        own[*attribute] +=
+            orZero(hero.get(attribute->pfield).toNumber()) + awakeningShare * orZero(hero.breakup) * base[*attribute];
     return own;
 }
 
@@ -91,6 +96,15 @@ Attributes attributesOf(const DataBase& db, const PassportVO& owner, const Playe
         if (const auto bond = db.get<RelationVO>(id))
             total[*bond->enhance] *= 1 + bond->rate;
     return total;
+}
+
+void refreshHeroes(const DataBase& db, PassportVO& player) {
+    refreshRelations(db, player);
+    for (const auto& hero : player.playerheroList()) {
+        Attributes total = attributesOf(db, player, *hero);
+        for (const auto& attribute : db.attrhero)
+            hero->set(attribute->uuid, std::floor(total[*attribute]));
+    }
 }
 
 LineUp lineUpOf(const DataBase& db, const PassportVO& player) {

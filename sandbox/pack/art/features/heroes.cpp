@@ -39,6 +39,7 @@ const Feature feature([](Skins& skins) {
     skins.add("png.index.image", nobody);
     skins.add("png.dialog.icon.shadow", DRAW(glowing(silhouette(bust({}), dim(umber, .4)), 4, bronze)));
     skins.add("png.index.level_bg", DRAW(pedestal(bronze)));
+    skins.add("png.dialog.点将台", DRAW(sceneCard({Site::Camp, Sky::Dusk, "muster"}, {645, 861})));
     skins.add("png.index.pingfeng", foldingScreen);
     skins.add("png.dialog.btn.一键换装", DRAW(wordButton("一键换装")));
     skins.add("png.dialog.btn.图鉴", DRAW(wordButton("图鉴", jade)));
