@@ -11,14 +11,17 @@ struct HeroListArgs {
 };
 
 struct HeroShipInfoArgs {
-    /// Whose line-up; without one, the player's.
+    /// Whose line-up; without one, the player's. The detail needs this or `heroId`.
     Ref<PassportVO> passport;
     /// An owned hero's key, or an entry of `stagefighter`; without one, the first of the line-up.
     Value heroId;
     /// Runs when the detail is closed by its own close.
     Callback<> callback;
 
-    static HeroShipInfoArgs from(const Value& params) { return {.heroId = params["heroId"]}; }
+    static HeroShipInfoArgs from(const Value& params) {
+        // Parameters that name no hero still open the detail, which no parameters at all do not.
+        return {.heroId = params["heroId"].truthy() ? params["heroId"] : params.isObject() ? Value("") : Value()};
+    }
 };
 
 struct HeroShipChangeArgs {
@@ -60,7 +63,7 @@ struct OwnedHeroArgs {
 struct HeroUpgradeResultArgs {
     QString heroId;
     Ref<TrainingVO> training;
-    /// Runs when the result has been kept.
+    /// Runs when the result has been kept or dropped.
     Callback<> callback;
 };
 

@@ -81,8 +81,7 @@ SoulRows findHeroSouls(const QString& typeId, bool owned) {
         if (!isOfType(record, typeId) || (hero != heroes.end()) != owned)
             continue;
         const HeroQualityVO& base = *record->cat->quality;
-        const double need = owned ? std::trunc(hero->quality->breakNum * (1 + hero->quality->breakRate * hero->breakup))
-                                  : base.recruitNum;
+        const double need = owned ? countBreakNum(hero->breakup, *hero->quality) : base.recruitNum;
         rows.push_back({.id = "playerhero:" + stack->id,
                         .item = stack->item,
                         .amount = orZero(stack->amount),

@@ -94,6 +94,10 @@ Ref<HeroGrowupVO> getHeroGroupIcon(double growth) {
     return Ref<HeroGrowupVO>::make();
 }
 
+int countBreakNum(double times, const HeroQualityVO& quality) {
+    return toInt(quality.breakNum * (1 + quality.breakRate * orZero(times)));
+}
+
 Ref<HeroQualityVO> stageQuality(const Ref<HeroVO>& hero, double stage) {
     if (!hero || !hero->cat || !hero->cat->quality)
         return {};

@@ -21,6 +21,9 @@ int countEquipAttr(const Ref<EquipVO>& equip, double amount);
 /// The grade of a growth sum. Outside every range it is a record without description or picture.
 Ref<HeroGrowupVO> getHeroGroupIcon(double growth);
 
+/// The souls that the awakening after `times` of them takes.
+int countBreakNum(double times, const HeroQualityVO& quality);
+
 /// Nothing when the hero's record or that quality is missing.
 Ref<HeroQualityVO> stageQuality(const Ref<HeroVO>& hero, double stage);
 

@@ -10,6 +10,8 @@ namespace Guidance {
 
 /// Call it after open(), and again after rebuilding the content. True if the tutorial's current step is on this screen.
 bool initTask(Panel& panel);
+/// During a guided task, shows the main screen, where the tutorial goes on.
+void resumeOnMainScreen();
 /// Call it after each refill of the list, with whether it is empty.
 void showTip(const Ref<TipVO>& tip, bool show, Panel& panel);
 

@@ -1,4 +1,6 @@
 #include "game/gamefront/shop/BuyActionView.h"
+#include "game/gamefront/shop/BuyHero10View.h"
+#include "game/gamefront/shop/BuyHeroView.h"
 #include "game/gamefront/shop/BuyVipItemView.h"
 #include "game/gamefront/shop/ChargeM2View.h"
 #include "game/gamefront/shop/FirstChargeView.h"
@@ -8,6 +10,6 @@
 #include "utils/test/Screens.h"
 
 void screens::addShop(PanelTable& table) {
-    table.add<BuyVipItemView, ItemBuyView, BuyActionView, PVPShopView, ChargeM2View, FirstChargeView,
-              MonthSticketView>();
+    table.add<BuyVipItemView, ItemBuyView, BuyActionView, PVPShopView, ChargeM2View, FirstChargeView, MonthSticketView,
+              BuyHeroView, BuyHero10View>();
 }
