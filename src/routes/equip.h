@@ -22,6 +22,8 @@ struct EquipSlotArgs {
     QString equipId;
     /// The opener's redraw.
     Callback<> callback;
+    /// For the card only: a static piece to show instead, or the owner of `equipId`.
+    EquipInfoArgs other;
 };
 
 /// Fragments to spend on a smelting.

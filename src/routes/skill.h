@@ -21,6 +21,8 @@ struct SkillSlotArgs {
     QString skillId;
     /// The opener's redraw.
     Callback<> callback;
+    /// For the card only: a static skill to show instead, or the owner of `skillId`.
+    SkillInfoArgs other;
 };
 
 struct SkillSelectArgs {

@@ -24,6 +24,11 @@ Ref<QualityVO> Looks::gradeOf(const Ref<VOBase>& record) {
     return record ? record->get("quality").as<QualityVO>() : nullptr;
 }
 
+QString Looks::gradeWordOf(const Ref<VOBase>& record) {
+    const auto grade = gradeOf(record);
+    return grade ? grade->getTxt() : QString();
+}
+
 Ref<HeroQualityVO> Looks::stageGradeOf(const Ref<PlayerHeroVO>& hero) {
     return hero ? Utils::stageQuality(hero->templateDict(), orZero(hero->stage)) : nullptr;
 }

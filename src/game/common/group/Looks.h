@@ -10,6 +10,8 @@ QString iconOf(const Ref<VOBase>& record);
 QString borderOf(const Ref<QualityVO>& grade);
 /// A hero's category's grade; the grade of what a soul, piece or skill set makes; else the record's own, if it has one.
 Ref<QualityVO> gradeOf(const Ref<VOBase>& record);
+/// That grade as a word picture.
+QString gradeWordOf(const Ref<VOBase>& record);
 /// The grade of the stage that the hero has reached.
 Ref<HeroQualityVO> stageGradeOf(const Ref<PlayerHeroVO>& hero);
 /// "Lv.12"

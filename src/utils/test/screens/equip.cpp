@@ -1,5 +1,7 @@
+#include "game/gamefront/equip/EquipInfoView.h"
+#include "game/gamefront/equip/EquipShipInfoView.h"
 #include "utils/test/Screens.h"
 
 void screens::addEquip(PanelTable& table) {
-    table.add<>();
+    table.add<EquipInfoView, EquipShipInfoView>();
 }

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/common/group/Looks.h"
+#include "game/common/group/equip/EquipValues.h"
 #include "routes/equip.h"
 
 void EquipItemView::setEquip(const Ref<EquipVO>& equip) {
@@ -30,8 +31,8 @@ void EquipCacheItemView::setDataSource(const Ref<ZitemVO>& piece) {
         return;
 
     equipLv = toInt(piece->amount);
-    const int stage = equipLv / 1000;
-    _tfLevel.setText(Looks::levelText(equipLv % 1000));
+    const int stage = Equips::stageOf(equipLv);
+    _tfLevel.setText(Looks::levelText(Equips::levelOf(equipLv)));
     _tfBreakup.setNumber(stage);
     _tfBreakup.setVisible(stage > 0);
     _mcBreakup.setVisible(stage > 0);

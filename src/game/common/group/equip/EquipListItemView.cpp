@@ -4,15 +4,10 @@
 #include "core/utils/Text.h"
 #include "core/utils/TimeUtils.h"
 #include "db/DataBase.h"
-#include "game/common/group/Looks.h"
 
 EquipListItemView::EquipListItemView() {
     _mcItem._tfName.setVisible(false);
     _tfTime.setVisible(false);
-    _mcAttrs.onRender([this](EquipAttrCellUI& cell, const Ref<EquipSpecialVO>& special) {
-        cell._mcIcon.setSkin(Looks::iconOf(special->enhance));
-        cell._tfAtt.setNumber(special->point + shownRow.amount * special->upPoint);
-    });
 }
 
 void EquipListItemView::setDataSource(const EquipRow& row) {
@@ -32,10 +27,10 @@ void EquipListItemView::setDataSource(const EquipRow& row) {
 }
 
 void EquipListItemView::showValues(const Ref<EquipVO>& equip) {
-    const auto main = equip && equip->type ? equip->type->enhance : nullptr;
+    const auto main = Equips::mainAttributeOf(equip);
     for (Node* part : std::initializer_list<Node*>{&_mcIcon, &_tfAtt, &_tfDesc})
         part->setVisible(bool(main));
-    _mcAttrs.setRows(equip && !main ? equip->special : Records<EquipSpecialVO>());
+    _mcAttrs.setRows(Equips::specialsOf(equip, shownRow.amount));
     if (main) {
         _mcIcon.setSkin(main->getIcon());
         _tfAtt.setNumber(Utils::countEquipAttr(equip, shownRow.amount));

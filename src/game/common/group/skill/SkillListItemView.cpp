@@ -3,19 +3,8 @@
 #include "core/utils/Levels.h"
 #include "game/Game.h"
 #include "game/common/group/Looks.h"
+#include "game/common/group/skill/SkillValues.h"
 #include "routes/skill.h"
-
-namespace {
-
-QString percent(double fraction) {
-    return QString::number(wholePercent(fraction)) + "%";
-}
-
-QString whole(double number) {
-    return toText(std::floor(orZero(number)));
-}
-
-} // namespace
 
 void SkillListItemView::setSkill(const Ref<SkillVO>& skill) {
     if (skill)
@@ -37,19 +26,15 @@ SkillListInfoItemView::SkillListInfoItemView() {
 
 void SkillListInfoItemView::setDataSource(const SkillRow& row) {
     show(row);
-    if (!skillInfo || !skillInfo->target)
-        return;
-    const double value = skillInfo->basic + skillInfo->growth * (skillLevel - 1);
-    if (skillInfo->target != SkillTargetEnum::MYSINGLE())
-        showEffect(skillInfo->target->name, whole(value));
-    else if (const auto raised = skillInfo->enhance)
-        showEffect(raised->name.left(2) + "增加", percent(value), raised->getIcon());
+    if (skillInfo && skillInfo->target)
+        showEffect(Skills::effectName(*skillInfo), Skills::valueText(*skillInfo, skillLevel),
+                   Skills::isBoost(*skillInfo) ? Looks::iconOf(skillInfo->enhance) : QString());
 }
 
 void SkillListInfoItemView::setDataSourceSelect(const SkillRow& row) {
     show(row);
-    if (const auto grade = skillInfo ? skillInfo->quality : nullptr)
-        showEffect("技能经验", whole((row.amount - 1) * grade->rate + grade->exp));
+    if (skillInfo && skillInfo->quality)
+        showEffect("技能经验", toText(Skills::materialExp(*skillInfo, row.amount)));
 }
 
 void SkillListInfoItemView::show(const SkillRow& row) {
@@ -60,8 +45,7 @@ void SkillListInfoItemView::show(const SkillRow& row) {
     _mcUse.setVisible(!row.heroName.isEmpty());
     _tfHeroUse.setText(row.heroName);
     _tfLevel.setText(skillInfo ? Looks::levelText(skillLevel) : QString());
-    _tfRate.setText(skillInfo ? percent(skillInfo->incidence + skillInfo->incidenceenhance * (skillLevel - 1))
-                              : QString());
+    _tfRate.setText(skillInfo ? Skills::chanceText(*skillInfo, skillLevel) : QString());
 }
 
 void SkillListInfoItemView::showEffect(const QString& label, const QString& value, const QString& icon) {

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "game/common/group/equip/EquipAttrView.h"
 #include "game/common/group/equip/EquipItemView.h"
 
-struct EquipAttrCellUI : UIClip {
-    EquipAttrCellUI()
-        : UIClip(132, 36) {}
-    CONTROL(Icon, _mcIcon, at(0, 3, 30, 30));
-    CONTROL(BitmapText, _tfAtt, at(36, 5, 92, 26), {.spaceX = -1});
-};
-
 struct EquipListItemUI : UIClip {
-    using Specials = List<EquipAttrCellUI, Ref<EquipSpecialVO>>;
+    using Specials = List<EquipAttrView, SpecialValue>;
 
     EquipListItemUI()
         : UIClip(555, 156) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/ui/gamefront/skill/SkillInfoUI.h"
+#include "routes/equip.h"
+
+/// A piece of equipment at a level, and where to obtain it.
+class EquipInfoView : public SkillInfoUI {
+public:
+    void init(const EquipInfoArgs& args);
+};

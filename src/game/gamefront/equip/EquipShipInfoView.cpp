@@ -1,0 +1,45 @@
+#include "game/gamefront/equip/EquipShipInfoView.h"
+
+#include "core/utils/TimeUtils.h"
+#include "game/Game.h"
+#include "game/common/Guidance.h"
+#include "game/gamefront/skill/Cards.h"
+
+EquipShipInfoView::EquipShipInfoView() {
+    _btnUpgrade.onClick = [this] {
+        const bool guided = bool(App::db->passport->taskDict());
+        if (!slot.other.equipInfo)
+            App::dialog->showPanel<EquipUpgradeView>(slot, guided);
+        close();
+    };
+    _btnReplace.onClick = [this] {
+        App::dialog->showPanel<EquipListAddView>(slot, false);
+        close();
+    };
+}
+
+void EquipShipInfoView::init(const EquipSlotArgs& args) {
+    slot = args;
+    cancel("expiry");
+    EquipInfoArgs subject = args.other;
+    subject.equipId = args.equipId;
+    const auto equip = Cards::showEquip(*this, subject);
+    if (!equip)
+        return;
+    Cards::showButtons(*this, !subject.equipInfo);
+    if (equip->timeout > 0)
+        countDown();
+    open();
+    Guidance::initTask(*this);
+}
+
+void EquipShipInfoView::countDown() {
+    const auto expiries = (slot.other.player ? slot.other.player : App::db->passport)->equiptimeout;
+    if (slot.equipId.isEmpty() || !expiries)
+        return _tfTime.setText("该军备有时间限制");
+    const double left = numberIn(expiries, slot.equipId) * 1000 - TimeUtils::getClientTime();
+    if (left < 0)
+        return _tfTime.setText("该军备已过期");
+    _tfTime.setText(TimeUtils::getCountdownTimeToString(left));
+    after("expiry", 1000, [this] { countDown(); });
+}

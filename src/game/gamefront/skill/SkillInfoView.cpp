@@ -1,0 +1,13 @@
+#include "game/gamefront/skill/SkillInfoView.h"
+
+#include "game/gamefront/skill/Cards.h"
+#include "game/gamefront/skill/Sources.h"
+
+void SkillInfoView::init(const SkillInfoArgs& args) {
+    const auto skill = Cards::showSkill(*this, args).record;
+    if (!skill)
+        return;
+    _mcGet.setRows(sourcesOf(skill));
+    _mcGet.scrollTo(0);
+    open();
+}
