@@ -8,7 +8,7 @@
 namespace art {
 namespace {
 
-constexpr int width = 1280, height = 720, horizon = 500;
+constexpr int width = 1280, horizon = 500;
 
 struct Light {
     QColor zenith, middle, haze, sun, rock, ground;
@@ -50,7 +50,7 @@ public:
     QImage paint() {
         paintSky();
         paintClouds();
-        const float tall = scenery.site == Site::Peaks ? 1.35f : 1;
+        const float tall = scenery.site == Site::Peaks ? 1.35f : scenery.tilt ? .7f : 1;
         paintRidge(430, 290 * tall, .24f);
         paintRidge(470, 230 * tall, .46f);
         paintRidge(horizon + 10, 150 * tall, .72f);
@@ -65,8 +65,8 @@ public:
         Canvas canvas(std::move(image));
         paintSite(canvas);
         paintWeather(canvas);
-        canvas.fill(radial({640, 330}, 820, {clear, clear, fade(ink, .12), fade(ink, .62)}));
-        return mottled(canvas.done(), .07);
+        canvas.fill(radial({640, 330. + scenery.tilt}, 820, {clear, clear, fade(ink, .12), fade(ink, .62)}));
+        return mottled(canvas.done(), .07).copy(0, scenery.tilt, width, height - scenery.tilt);
     }
 
 private:
@@ -82,7 +82,7 @@ private:
             for (int i = 0; i < 220; ++i)
                 canvas.fill(circle({dice.between(0, width), dice.between(0, 330)}, dice.between(.4, 1.3)),
                             fade(ivory, dice.between(.2, .9)));
-        const QPointF sun(dice.oneOf({300., 420., 880., 990.}), dice.between(120, 170));
+        const QPointF sun(dice.oneOf({300., 420., 880., 990.}), dice.between(120, 170) + scenery.tilt * .7);
         canvas.glow(sun, 420, fade(mix(light.sun, light.haze, .5), .6));
         if (scenery.sky != Sky::Storm)
             canvas.fill(circle(sun, 52),
@@ -165,7 +165,8 @@ private:
 
     void paintPaving(Canvas& canvas) {
         const QColor stone = near()(QColor(0x94, 0x86, 0x70));
-        canvas.fill(box({0, 530, width, 190}), vertical(530, 720, {mix(stone, light.haze, .25), dim(stone, .4)}));
+        canvas.fill(box({0, 530, width, height - 530.}),
+                    vertical(530, height, {mix(stone, light.haze, .25), dim(stone, .4)}));
         for (double y = 530, step = 9; y < height; y += step, step *= 1.3)
             for (int i = -18; i < 18; ++i) {
                 const auto corner = [](int column, double at) { return QPointF(640 + column * (at - 420) * .36, at); };
@@ -187,7 +188,8 @@ private:
 
     void paintSite(Canvas& canvas) {
         const auto put = [&](QPointF at, double scale, const std::function<void()>& draw) {
-            canvas.at(at, 0, scale, draw);
+            // What stands on the lower edge stays there.
+            canvas.at(at + QPointF(0, at.y() >= 720 ? scenery.tilt : 0), 0, scale, draw);
         };
         const auto pair = [&](QPointF at, double scale, const std::function<void()>& draw) {
             canvas.bothSides(640, [&] { put(at, scale, draw); });
@@ -289,6 +291,7 @@ private:
     }
 
     Scenery scenery;
+    const int height = 720 + scenery.tilt;
     Light light;
     Dice dice;
     QImage image;

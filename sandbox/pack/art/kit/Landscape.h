@@ -12,6 +12,8 @@ struct Scenery {
     Sky sky = Sky::Dusk;
     /// Decides the ridges, clouds and trees.
     QString seed;
+    /// Looks down by that many pixels, which shows more ground and less sky.
+    int tilt = 0;
 };
 
 /// An opaque backdrop. It is composed for 16:9; other shapes show its middle.

@@ -17,7 +17,9 @@ Scenery sceneryOf(const Subject& place) {
                     sky = skies.indexOf(place.motif.section(' ', 1, 1));
     if (site < 0 || sky < 0)
         fail("the motif of " + place.id + " names no site and sky: " + place.motif);
-    return {Site(site), Sky(sky), place.id};
+    // The rear row of fighters stands high on the screen, and needs ground under its feet.
+    return {Site(site), Sky(sky), place.id,
+            place.id.startsWith("scene_battle") || place.id.startsWith("scene_drama") ? 150 : 0};
 }
 
 QImage backdrop(const Subject& scene) {
