@@ -1,3 +1,4 @@
+#include "server/frame/Campaign.h"
 #include "server/frame/Module.h"
 #include "server/world/Fight.h"
 
@@ -21,12 +22,9 @@ void notify(Call& call) {
     call.announce(call.text(0));
 }
 
-/// Preparing stops a campaign and starting runs it; any other push only goes out.
 void push(Call& call) {
-    const QString name = call.text(0);
-    if (name == u"campaign_prepare" || name == u"campaign_start")
-        put(call.server().campaign, call.record<CampaignVO>(1)->id, name == u"campaign_start" ? 1 : 0);
-    call.push(name, call.argument(1));
+    orderCampaign(call, call.text(0), call.text(1));
+    call.push(call.text(0), call.argument(1));
 }
 
 void fightAgainst(Call& call, const LineUp& enemy) {
