@@ -40,6 +40,12 @@ QImage cardBack() {
     return canvas.done();
 }
 
+QImage cardShadow() {
+    Canvas canvas(160, 160);
+    canvas.fill(box(inset(canvas.area(), 18), 8), ink);
+    return halo(canvas.done(), ink, 12);
+}
+
 void rankings(Skins& skins) {
     for (int place = 1; place <= 10; ++place)
         skins.add("png.dialog.icon.rank." + QString::number(place), DRAW(medal(place)));
@@ -57,7 +63,8 @@ void rankings(Skins& skins) {
 void rules(Skins& skins) {
     skins.add(
         "png.dialog.txt.魔王规则",
-        DRAW(ruleSheet({"每轮闯关之前，可任选一项属性获得加成。", "每关可自选难度，难度越高，得星越多。",
+        DRAW(ruleSheet({"每轮闯关之前，尚未上榜的主公可任选一项属性加成。",
+                        "每关可自选难度，难度越高得星越多，战败则本轮结束。",
                         "获胜后可领取本关奖励，并按所得星数获得铜钱。", "途中可消耗星数，换取本轮有效的临时属性。",
                         "两轮都结束后取较好的成绩，重置后方可再闯。", "VIP主公可选择「旧的旅途」，重走昨日的征程。"})));
     skins.add("png.dialog.txt.膜拜规则",
@@ -68,6 +75,9 @@ void rules(Skins& skins) {
 const Feature feature([](Skins& skins) {
     rankings(skins);
     rules(skins);
+    skins.add("png.dialog.规则水印", DRAW(cast("taiji")));
+    skins.add("png.dialog.btn.规则", DRAW(menuButton(emblem("scroll"), "规则")));
+    skins.add("png.dialog.奇遇卡影", cardShadow, {.grid = "48"});
     skins.add("png.dialog.奇遇提示", DRAW(tag("可参与")));
     skins.add("png.dialog.奇遇锁定", DRAW(emblem("lock")));
     skins.add("png.dialog.btn.btn_新的征程", DRAW(ribbon("新的征程", lacquer, {450, 120})));
