@@ -14,6 +14,16 @@ double eased(Ease ease, double progress) {
     return progress >= 1 ? 1 : curves[int(ease)].valueForProgress(progress);
 }
 
+/// Scaling is the dearest kind of painting, so a slow one, such as a figure's breath, waits until it would show.
+bool scalesInvisibly(const Node& node, std::optional<double> scaleX, std::optional<double> scaleY) {
+    constexpr double smallestStep = 1;
+    if (!scaleX && !scaleY)
+        return false;
+    const QRectF area = node.bounds();
+    return std::abs(scaleX.value_or(node.scaleX()) - node.scaleX()) * area.width() < smallestStep &&
+           std::abs(scaleY.value_or(node.scaleY()) - node.scaleY()) * area.height() < smallestStep;
+}
+
 } // namespace
 
 void Tweens::to(Lifetime& owner, Node& node, double seconds, Tween tween) {
@@ -76,13 +86,19 @@ void Tweens::advance() {
 void Tweens::step(Run& run) {
     const auto node = run.node.lock();
     const double progress = run.duration > 0 ? (clock.ticks() - run.start) / run.duration : 1;
+    decltype(run.to) next;
     for (int property = 0; property < PropertyCount; ++property) {
         if (!run.to[property])
             continue;
         if (!run.from[property])
             run.from[property] = read(*node, property);
-        write(*node, property, std::lerp(*run.from[property], *run.to[property], eased(run.tween.ease, progress)),
-              run.tween.autoAlpha.has_value());
+        next[property] = std::lerp(*run.from[property], *run.to[property], eased(run.tween.ease, progress));
+    }
+    if (progress < 1 && scalesInvisibly(*node, next[ScaleX], next[ScaleY]))
+        next[ScaleX] = next[ScaleY] = std::nullopt;
+    for (int property = 0; property < PropertyCount; ++property) {
+        if (next[property])
+            write(*node, property, *next[property], run.tween.autoAlpha.has_value());
     }
     if (const auto update = run.tween.onUpdate)
         update();

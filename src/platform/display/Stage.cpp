@@ -116,7 +116,7 @@ void Stage::setFocus(Node* node) {
 QRegion Stage::takeDamage() {
     collectDamage({}, rect().toRect(), false, damage);
     // Past a few pieces, walking the tree for each costs more than the pixels between them.
-    constexpr int mostPieces = 12;
+    constexpr int mostPieces = 48;
     const QRegion changed = std::exchange(damage, {});
     return changed.rectCount() > mostPieces ? changed.boundingRect() : changed;
 }
