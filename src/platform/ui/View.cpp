@@ -15,9 +15,9 @@ Node* View::find(const QString& segment) {
     for (const auto& [field, node] : controls)
         if (node->name == segment || (field && segment == QLatin1String(field)))
             return node.get();
-    // Furniture has no field of its own, so its parts, such as a frame's close button, count as the view's.
+    // The parts of furniture, such as a frame's close button, count as the view's. An embedded view keeps its own.
     for (const auto& [field, node] : controls)
-        if (Node* part = field ? nullptr : node->child(segment))
+        if (Node* part = field && dynamic_cast<View*>(node.get()) ? nullptr : node->child(segment))
             return part;
     return nullptr;
 }
