@@ -26,6 +26,8 @@ struct SkillSlotArgs {
 };
 
 struct SkillSelectArgs {
+    static constexpr int most = 6;
+
     /// The skill being enhanced, which is left out.
     QString skillId;
     /// The keys of the skills chosen as material.
