@@ -48,10 +48,25 @@ struct Push {
     Value data;
 };
 
+/// The machine's time, and whatever a server has skipped.
+class RealmClock final : public Clock {
+public:
+    RealmClock(const Clock& machine) : machine(machine) {}
+
+    double now() const override { return machine.now() + skipped; }
+    double ticks() const override { return machine.ticks(); }
+    QTimeZone zone() const override { return machine.zone(); }
+    void skip(double milliseconds) { skipped += milliseconds; }
+
+private:
+    const Clock& machine;
+    double skipped = 0;
+};
+
 /// One game server.
 struct Realm {
     const DataBase& db;
-    const Clock& clock;
+    RealmClock clock;
     int sid;
     Random random{1};
     Ref<ServerVO> server;

@@ -4,6 +4,8 @@
 namespace {
 
 const Scenes hubs{
+    {"QualifierRuleView-boss",
+     [](Client& game) { game.open<QualifierRuleView>({CampaignEnum::WORLDBOSS()->getRule()}); }},
     {"ActivityView-locked",
      [](Client& game) {
          game.edit([](sandbox::Turn& turn) { turn.player().level = 15; });

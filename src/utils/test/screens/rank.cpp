@@ -1,5 +1,6 @@
+#include "game/gamefront/rank/BloodyRankView.h"
 #include "utils/test/Screens.h"
 
 void screens::addRank(PanelTable& table) {
-    table.add<>();
+    table.add<BloodyRankView>();
 }

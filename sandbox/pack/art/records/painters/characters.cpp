@@ -17,9 +17,8 @@ QImage head(const Subject& subject) {
 }
 
 const PainterSet set([](Painters& painters) {
-    painters.add("hero npc", ".png", head);
+    painters.add("hero npc worldboss", ".png", head);
     painters.add("hero npc", "_pic.png", standing);
-    painters.add("worldboss", ".png", standing);
     painters.add("hero", "_shadow.png", [](const Subject& hero) {
         return silhouette(standing(hero), vertical(0, 500, {night, ink}));
     });

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ui/gamefront/bonus/OnlineInfoUI.h"
+#include "routes/adventure.h"
+
+/// One of worship's rewards, and its claim.
+class WorshipInfoView : public OnlineInfoUI {
+public:
+    WorshipInfoView();
+
+    void init(const WorshipInfoArgs& args);
+
+private:
+    void onBtnOk();
+
+    QString id;
+};
