@@ -86,9 +86,9 @@ void fillBoards(const DataBase& db, ServerVO& server, const Records<PassportVO>&
     for (int place = 0; place < 10; ++place) {
         const PassportVO& rival = *rivals[place];
         const int lead = 10 - place;
-        server.qualifierboard->set(rival.id, memberOf(rival, 3 * lead));
-        server.qualifierresult.push_back(Value::object({{"name", rival.name}, {"integral", 4 * lead}}));
-        server.qualifierweekly->set(rival.name, 25 * lead);
+        server.qualifierboard->set(rival.id, memberOf(rival, 50 * lead));
+        server.qualifierresult.push_back(Value::object({{"name", rival.name}, {"integral", 50 * lead}}));
+        server.qualifierweekly->set(rival.name, 150 * lead);
         server.worldbossboard->set(rival.id, memberOf(rival, 23456 * lead));
         server.worldbosstroop -= 23456 * lead;
         server.worldbossresult.push_back(memberOf(rival, 81234 * lead));
