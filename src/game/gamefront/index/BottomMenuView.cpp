@@ -42,7 +42,10 @@ BottomMenuView::BottomMenuView() {
     _mcBagTip.setVisible(objLen.item > 0);
     wireButtons();
     subscribe();
-    App::timer->doLoop(life, "levelTip", 12'000, [this] { onLevelTip(); });
+    App::timer->doLoop(life, "levelTip", 12'000, [this] {
+        if (stage())
+            onLevelTip();
+    });
 }
 
 template <class Target>
