@@ -244,7 +244,7 @@ Ref<PassportVO> grownRole(const DataBase& db, const QString& id, const QString& 
     player->m3 = db.get<VipVO>("vip_6")->m2 + 1200;
     player->m1 = 2680000;
     player->m2 = 18800;
-    player->action = 96;
+    player->action = 24;
     player->score = 5200;
     player->qualifierscore = 1500;
     player->ladderrank = 27;

@@ -31,17 +31,17 @@ TEST_F(Pastimes, TheTreeChargesNineForTenAndPaysAfterShaking) {
 
 TEST_F(Pastimes, TheBanquetIsServedOnceAWindowToTheHungry) {
     const QString button = "CallbackGiftView._btnAction";
-    edit([](Turn& turn) { turn.player().action = 120; });
+    edit([](Turn& turn) { turn.player().action = 30; });
     open<CallbackGiftView>();
     EXPECT_EQ(ui.text("CallbackGiftView._tfRule"), "每日 12-14点 18-20点 均可赴宴领取体力奖励");
     ui.tap(button);
     ui.untilShown("体力已满不能赴宴");
 
-    edit([](Turn& turn) { turn.player().action = 119; });
+    edit([](Turn& turn) { turn.player().action = 29; });
     ui.tap(button);
     ui.tap("ItemAlertView._btnOk");
     ui.advance(1100);
-    EXPECT_EQ(player().action, 169);
+    EXPECT_EQ(player().action, 49);
     EXPECT_TRUE(ui.visible(button) && ui.get(button).disabled());
     clock.advance(2 * TimeUtils::HOUR);
     ui.rest();
@@ -51,7 +51,7 @@ TEST_F(Pastimes, TheBanquetIsServedOnceAWindowToTheHungry) {
     ui.advance(1100);
     ui.get(button).click();
     ui.rest();
-    EXPECT_EQ(player().action, 219) << "the tutorial's banquet ignores the hour and the cap";
+    EXPECT_EQ(player().action, 69) << "the tutorial's banquet ignores the hour and the cap";
 }
 
 TEST_F(Pastimes, TheShopSellsOutAndRefreshesForATokenOrForIngots) {

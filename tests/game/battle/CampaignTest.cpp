@@ -67,7 +67,7 @@ TEST_F(CampaignTest, AnOldBattleIsFoughtRetriedAndFollowedByTheNext) {
     ui.get("BattleResultView._btnReturn0").click();
     ui.settle();
     EXPECT_EQ(calls(), QStringList{"battle.execute(war_1.9)"}) << "the buttons are locked at first";
-    EXPECT_EQ(ui.text("BattleResultView._tfExp1"), toText(10 * App::db->get<AttrUseVO>("attruse_action")->exp));
+    EXPECT_EQ(ui.text("BattleResultView._tfExp1"), toText(4 * App::db->get<AttrUseVO>("attruse_action")->exp));
     EXPECT_FALSE(ui.visible("BattleResultView._tfNone"));
 
     ui.rest();

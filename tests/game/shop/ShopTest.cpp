@@ -58,7 +58,7 @@ TEST_F(Shop, ActionPointOffersAreUsedUpInOrder) {
         open<BuyActionView>();
         ui.tap("BuyActionView._btnBuy");
     }
-    EXPECT_EQ(player().action, before + 50 * bought);
+    EXPECT_EQ(player().action, before + 20 * bought);
     EXPECT_EQ(calls().first(), "player.buyaction(vipaction_0)");
     EXPECT_NE(lastCall(), calls().first());
     open<BuyActionView>();
