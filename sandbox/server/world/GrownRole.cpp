@@ -168,7 +168,10 @@ void addHistory(const DataBase& db, PassportVO& player, const Clock& clock) {
     for (int daysAgo = 1; daysAgo < 4; ++daysAgo)
         player.stat->set(dayKey(clock, daysAgo), 1);
     player.m3stat->set(dayKey(clock), 300);
+    player.m3stat->set(dayKey(clock, 1), 900);
     player.m2stat->set(dayKey(clock), 450);
+    player.m2stat->set(dayKey(clock, 1), 350);
+    player.m3history = 600;
     player.m3items = {"itemchargetemplate_0.0", "itemchargetemplate_0.1"};
     player.monthlycharge->set("itemchargemonthly_0", now + 24 * day);
     player.adviser = now + 5 * hour;

@@ -8,10 +8,6 @@
 namespace Utils {
 namespace {
 
-constexpr int dailySupplyMinimum = 10;
-constexpr int vipSignUpLevel = 6;
-constexpr int haoSignUpLevel = 10;
-
 bool isAhead(double seconds) {
     return seconds * 1000 > TimeUtils::getClientTime();
 }
@@ -85,6 +81,10 @@ bool isDailySupply(const Ref<ObjectVO>& perDay, const Ref<CelebrationVO>& celebr
         if (!isEventComplete(celebration->id + u':' + toText(day)))
             return true;
     return false;
+}
+
+bool hasRewardWaiting(const Ref<CelebrationVO>& celebration) {
+    return hasClaim(celebration) || hasTierToClaim(celebration);
 }
 
 bool isEventsClick() {

@@ -5,6 +5,11 @@
 // What the event screen has to claim. The reward plans' rules are in utils/RewardsUtils.h.
 namespace Utils {
 
+/// What a day's charges must come to for the day to count.
+inline constexpr int dailySupplyMinimum = 10;
+inline constexpr int vipSignUpLevel = 6;
+inline constexpr int haoSignUpLevel = 10;
+
 /// Those that run now, by their start.
 Records<CelebrationVO> getCelebrations();
 /// A claim key is a celebration's id, possibly followed by ":" and a tier's weight or a day.
@@ -15,6 +20,8 @@ bool IsConmuse(const Values& tiers, const QString& celebrationId);
 int getDailyStatCount(const Ref<ObjectVO>& perDay, const Ref<CelebrationVO>& celebration, double minimum = 0);
 /// A day of that run is unclaimed.
 bool isDailySupply(const Ref<ObjectVO>& perDay, const Ref<CelebrationVO>& celebration, double minimum = 0);
+/// The celebration has something to claim.
+bool hasRewardWaiting(const Ref<CelebrationVO>& celebration);
 /// A once-only or daily celebration has something to claim.
 bool isEventsClick();
 /// Anything on the event screen has.

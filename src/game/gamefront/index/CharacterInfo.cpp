@@ -1,11 +1,11 @@
 #include "game/gamefront/index/CharacterInfo.h"
 
-#include "base/Clock.h"
 #include "core/utils/EventRules.h"
 #include "core/utils/Progress.h"
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
 #include "game/common/LevelGate.h"
+#include "game/gamefront/festivity/Carnival.h"
 #include "game/gamefront/index/PlayerFigures.h"
 #include "routes/adventure.h"
 #include "routes/event.h"
@@ -19,25 +19,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int festivityDays = 10;
-
-/// The midnight at which the server's opening festivity ends.
-double festivityEnd(double openedSeconds) {
-    QDateTime end = App::clock->local(openedSeconds * 1000 + festivityDays * TimeUtils::DAY);
-    end.setTime({0, 0});
-    return double(end.toMSecsSinceEpoch());
-}
-
-/// One of the first `days` days has a goal that is met and unclaimed.
-bool festivityRewardWaits(int days) {
-    for (int day = 0; day < std::min(days, App::db->festivity.size()); ++day)
-        for (const auto& goal : App::db->festivity[day]->settings)
-            if (!App::db->passport->festivityitems.contains(goal->id) &&
-                Utils::isFestivityComplete(goal, goal->cond).isClick)
-                return true;
-    return false;
-}
 
 Ref<CelebrationVO> runningCelebration(const Ref<CeleTypeVO>& kind) {
     for (const auto& celebration : Utils::getCelebrations())
@@ -148,12 +129,10 @@ void CharacterInfo::updateCampaign() {
 }
 
 void CharacterInfo::updateFestivity() {
-    const double opened = App::db->server->serverinfo->open;
-    const double left = isNonZero(opened) ? festivityEnd(opened) - TimeUtils::getClientTime() : 0;
-    const int day = toInt(std::ceil(festivityDays - left / TimeUtils::DAY));
-    _btnFestivity.setVisible(left > 0);
-    _mcFestivityEffect.setPulsing(left > 0);
-    _mcFestivityTip.setVisible(left > 0 && festivityRewardWaits(day));
+    const bool running = TimeUtils::getClientTime() < Carnival::endTime();
+    _btnFestivity.setVisible(running);
+    _mcFestivityEffect.setPulsing(running);
+    _mcFestivityTip.setVisible(running && std::ranges::any_of(Carnival::evaluateDays(), &Carnival::Day::waits));
 }
 
 void CharacterInfo::updateGiftCode() {

@@ -1,5 +1,6 @@
+#include "game/gamefront/bug/ContactInfoView.h"
 #include "utils/test/Screens.h"
 
 void screens::addBug(PanelTable& table) {
-    table.add<>();
+    table.add<ContactInfoView>();
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/gamefront/bonus/OnlineInfoUI.h"
+#include "routes/bonus.h"
+
+/// The next gift for staying online.
+class OnlineInfoView : public OnlineInfoUI {
+public:
+    OnlineInfoView();
+    void init(const OnlineInfoArgs& args);
+
+private:
+    void onClaimed(const Value& answer);
+};
