@@ -16,6 +16,7 @@ void OnlineInfoView::init(const OnlineInfoArgs& args) {
     _btnOk.setDisabled(!args.ready);
     _mcTxt.setGrey(!args.ready);
     _mcList.setRows(next->rewards);
+    _mcList.setX((Config::STAGE_WIDTH - _mcList.width() + rewardPitch * std::max(0, 3 - _mcList.count())) / 2);
     open();
     Guidance::initTask(*this);
 }

@@ -28,8 +28,8 @@ double randomAmount(const ItemPandoraParamVO& prize) {
 } // namespace
 
 LoginSignView::LoginSignView() {
-    _mcItems.setRows(std::vector<int>(cardCount));
     _mcItems.onTap([this](int, int index) { draw(index); });
+    _mcItems.setRows(std::vector<int>(cardCount));
 }
 
 void LoginSignView::start() {
