@@ -108,6 +108,19 @@ TEST_F(Events, TiersCountMarksOfTheKindAndOddCelebrationsOfferNothing) {
     EXPECT_TRUE(ui.visible(signIn + "_mcList"));
 }
 
+TEST_F(Events, ADragMovesEitherATiersRewardsOrTheTiers) {
+    show("dailylogin");
+    const QString inner = pane + "_mcRewardList.1._mcInfoList";
+    ScrollBar& sideways = ui.get<ListBase>(inner).scrollBar();
+    ScrollBar& upwards = ui.get<ListBase>(pane + "_mcRewardList").scrollBar();
+    ui.drag(inner, {-100, -5});
+    EXPECT_GT(sideways.value(), 50);
+    EXPECT_EQ(upwards.value(), 0);
+    ui.drag(inner, {5, -100});
+    EXPECT_GT(upwards.value(), 50);
+    EXPECT_FALSE(ui.visible("ItemInfoView"));
+}
+
 TEST_F(Events, PlansAreBoughtOnceAndCountAsSpending) {
     show("finance");
     ui.tap(pane + "_mcItem.0");

@@ -10,7 +10,6 @@ void ContactInfoView::init() {
     _tfqq.setText(App::db->passport->issueqq);
     _tfPhone.setText(App::db->passport->issuephone);
     _tfGroup.setText("加入VIP讨论群获取更多信息：" + Config::customService);
-    _tfGroup.setVisible(!Config::customService.isEmpty());
     open();
 }
 

@@ -12,7 +12,7 @@ struct DailyUI : UIPanel {
     DECOR(ScreenFrame, fullScreen, {.title = "png.dialog.txt.三顾茅庐"});
     CONTROL(Days, _mcList, at(64, 104), {.columns = 7, .spaceX = 10, .horizontal = true, .selectable = true});
     DECOR(Plate, at(56, 200, 1168, 484), {Plate::Well});
-    DECOR(Portrait, at(60, 226, 340, 440), {"hero_95"});
+    DECOR(Portrait, at(60, 226, 340, 440), {"hero_4"});
     DECOR(Plate, at(400, 214, 330, 456), {Plate::Card});
     DECOR(Heading, at(420, 230, 290, 44), {.text = "当日大礼", .size = theme::title, .align = Align::Center});
     DECOR(Icon, at(405, 276, 320, 320), {"png.index.btn.外发光"});

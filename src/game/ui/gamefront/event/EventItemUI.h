@@ -43,10 +43,10 @@ struct EventItemUI : UIClip {
     static constexpr double aboveTiers = 128, aboveCells = 310, abovePlaces = 274;
 
     CONTROL(Plate, _mcBg, at(0, 0, 914, aboveCells), {Plate::Card});
-    CONTROL(Portrait, _mcChar, at(650, 8, 240, 258), {"hero_23"});
+    CONTROL(Portrait, _mcChar, at(650, 8, 240, 258), {"hero_2"});
     CONTROL(Heading, _tfName, at(28, 10, 600, 46), {.size = theme::title});
     DECOR(Divider, at(24, 56, 600));
-    CONTROL(TextArea, _tfDesc, at(20, 62, 620, 230), {.readOnly = true, .markup = true});
+    CONTROL(TextArea, _tfDesc, at(20, 62, 620, 230), {.size = theme::large, .readOnly = true, .markup = true});
     CONTROL(Plate, _mcWell, at(0, 318, 914, 272), {Plate::Well});
     CONTROL(Items, _mcItem, at(82, 346), {.columns = 5, .spaceX = 25, .horizontal = true, .centred = true});
     CONTROL(PlateButton, _btnGo, at(347, 500, 220, 70));

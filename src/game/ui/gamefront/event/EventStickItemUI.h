@@ -6,7 +6,7 @@ struct StickStepUI : UIClip {
     StickStepUI()
         : UIClip(890, 140) {}
     DECOR(Plate, at(0, 0, 890, 140), {Plate::Card});
-    CONTROL(Heading, _tfDesc, at(16, 18, 240, 104), {.size = 24, .align = Align::Center, .wrap = true, .middle = true});
+    CONTROL(Heading, _tfDesc, at(36, 18, 196, 104), {.align = Align::Center, .wrap = true, .middle = true});
     CONTROL(RewardList, _mcItemList, at(264, 18), {.columns = 4, .spaceX = 10, .cellScale = 0.8, .horizontal = true});
     CONTROL(PlateButton, _btnUse, at(720, 39, 156, 62));
     CONTROL(Icon, _imgPullEnd, at(720, 22, 156, 96), {stamp::claimed});

@@ -22,6 +22,6 @@ struct LoginSignUI : UIClip {
     CONTROL(Cards, _mcItems, at(360, 15), {.columns = 3, .rows = 3, .spaceX = 14, .spaceY = 4, .cellScale = 1.2, .scrolls = false});
     DECOR(Plate, at(0, 528, 914, 62), {Plate::Card});
     DECOR(Words, at(177, 539, 560, 40), {"png.dialog.txt.翻牌提示"});
-    CONTROL(BitmapText, _tfAmount, at(378, 546, 60, 26), {.glyphs = glyphs::green, .align = Align::Center});
-    CONTROL(BitmapText, _tfVip, at(634, 546, 60, 26), {.glyphs = glyphs::green, .align = Align::Center});
+    CONTROL(BitmapText, _tfAmount, at(388, 546, 60, 26), {.glyphs = glyphs::green, .align = Align::Center});
+    CONTROL(BitmapText, _tfVip, at(644, 546, 60, 26), {.glyphs = glyphs::green, .align = Align::Center});
 };
