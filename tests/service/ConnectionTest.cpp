@@ -149,6 +149,36 @@ TEST_F(Gateway, TheGatewayCallsTheClient) {
     EXPECT_EQ(story(), "x:1,2 updatecache {0=bye}");
 }
 
+TEST_F(Gateway, RecordsThatArriveInACycleAreFreedOnceNothingElseHoldsThem) {
+    runUntil([this] { return link.isConnected(); });
+    Values got;
+    link.action.connect(test, [&](const Values& arguments) { got.push_back(arguments[0]); });
+    const auto player = make<PassportVO>({{"name", "甲"}, {"friends", make<ObjectVO>()}});
+    const Value loop = Value::list();
+    loop.sharedList()->push_back(loop);
+    player->friends->set("me", player);
+    player->stagefighter = {player, loop};
+    player->invitefriends = player;
+    peer->invoke("callback", {player});
+    peer->invoke("callback", {player});
+    player->clear();
+    *loop.sharedList() = {};
+    story();
+
+    const std::weak_ptr dropped = got[0].sharedObject();
+    const std::weak_ptr droppedLoop = got[0]["stagefighter"].items()[1].sharedList();
+    const Value kept = got[1]["friends"];
+    got = {};
+    for (int messages = 0; messages < 20 && !dropped.expired(); ++messages) {
+        peer->invoke("execute", {QString(1 << 19, u'x')});
+        story();
+    }
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(droppedLoop.expired());
+    EXPECT_EQ(kept["me"]["name"], "甲");
+    EXPECT_EQ(kept["me"]["stagefighter"].items()[1].items().size(), 1);
+}
+
 TEST_F(Gateway, ALostLinkLiftsTheCoverAndEveryLaterCallRecallsIt) {
     action.hero.enroll10(success);
     nextCall();

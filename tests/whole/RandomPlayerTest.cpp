@@ -30,7 +30,10 @@ Value withGaps(const Value& answer, Random& random) {
     amf::Reader reader(writer.bytes(), DataBase::aliases());
     const Value copy = reader.readAmf3();
     const int oneIn = random.between(3, 40);
-    for (const auto& object : reader.objects()) {
+    for (const Value& node : reader.nodes()) {
+        const auto& object = node.sharedObject();
+        if (!object)
+            continue;
         if (const RecordType* type = object->recordType()) {
             for (const Field& field : type->fields) {
                 const Value held = field.get(*object);

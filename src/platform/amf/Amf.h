@@ -19,8 +19,8 @@ public:
     Value readAmf0();
     Value readAmf3();
 
-    /// Every object read so far. Whoever keeps a cyclic graph must clear() them to free it.
-    std::vector<std::shared_ptr<Object>> objects() const;
+    /// Every object and list read so far. A cyclic graph is freed only if they are emptied, as Cycles does.
+    std::vector<Value> nodes() const;
     /// Empties every object and list read so far, which frees their cycles. A failed read does so itself.
     void discard();
 

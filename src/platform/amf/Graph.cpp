@@ -69,6 +69,12 @@ void Graph::complete() {
         setField(*record, *field, list, false);
 }
 
+std::vector<Value> Graph::nodes() const {
+    std::vector<Value> all(allObjects.begin(), allObjects.end());
+    all.insert(all.end(), allLists.begin(), allLists.end());
+    return all;
+}
+
 void Graph::discard() {
     postponed.clear();
     for (const auto& object : allObjects)

@@ -21,7 +21,7 @@ public:
     /// Call when a top-level value has been read.
     void complete();
 
-    const std::vector<std::shared_ptr<Object>>& objects() const { return allObjects; }
+    std::vector<Value> nodes() const;
     void discard();
 
     /// Counts work that a reference of a byte or two can ask for again and again. Throws when it is too much.

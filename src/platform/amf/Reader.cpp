@@ -106,8 +106,8 @@ Value Reader::readAmf3() {
     return state->whole([this] { return state->amf3.read(); });
 }
 
-std::vector<std::shared_ptr<Object>> Reader::objects() const {
-    return state->graph.objects();
+std::vector<Value> Reader::nodes() const {
+    return state->graph.nodes();
 }
 
 void Reader::discard() {

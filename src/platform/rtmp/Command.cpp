@@ -1,6 +1,7 @@
 #include "rtmp/Command.h"
 
 #include "amf/Amf.h"
+#include "amf/Cycles.h"
 
 namespace rtmp {
 
@@ -32,6 +33,9 @@ Command decode(const Message& message, const AliasTable& aliases) {
         command.properties = reader.readAmf0();
     while (!reader.atEnd())
         command.arguments.push_back(reader.readAmf0());
+    // One for all links, because what a link brought may be let go long after it has closed.
+    static amf::Cycles cycles;
+    cycles.watch(reader.nodes(), message.body.size());
     return command;
 }
 
