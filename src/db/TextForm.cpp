@@ -9,6 +9,7 @@ namespace {
 // Heroes list their bonds and bonds their heroes, so even the paths without a cycle are far too many to write out.
 constexpr std::size_t deepest = 16;
 constexpr int mostRecords = 2000;
+constexpr qsizetype longest = 1 << 20;
 
 // Lists write their records through toString(), which cannot carry this along.
 thread_local std::vector<const Object*> beingWritten;
@@ -26,6 +27,8 @@ QString textForm(const Object& record, Nested nested) {
 
     QString text = u'[' + record.recordType()->alias + "]: {";
     for (const Field& field : record.recordType()->fields) {
+        if (text.size() > longest)
+            break;
         const Value value = field.get(record);
         const bool byId = nested == Nested::ById && value.isObject() && value.sharedObject()->recordType();
         text += field.name + ": " + (byId ? value["id"] : value).toString() + ", ";

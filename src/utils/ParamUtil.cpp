@@ -29,25 +29,34 @@ std::vector<ValueMap::Entry> membersOf(const Value& value) {
     return members;
 }
 
-/// Each container is written once: what comes from the wire may be cyclic or heavily shared.
-QString format(const Value& value, QSet<const void*>& written, int depth) {
-    constexpr int deepest = 32;
-    if (!value.isList() && !value.isObject())
-        return value.toString();
+/// Each container is written once, and the text stops at a length: what comes from the wire may be cyclic or heavily
+/// shared.
+void format(QString& text, const Value& value, QSet<const void*>& written, int depth) {
+    constexpr int deepest = 32, longest = 1 << 16;
+    if (!value.isList() && !value.isObject()) {
+        text += value.toString();
+        return;
+    }
     const void* address = value.isList() ? static_cast<void*>(value.sharedList().get()) : value.sharedObject().get();
-    if (depth > deepest || written.contains(address))
-        return "{...}";
+    if (depth > deepest || written.contains(address)) {
+        text += "{...}";
+        return;
+    }
     written.insert(address);
-
     const bool nestedRecord = depth > 0 && value.isObject() && !value.sharedObject()->entries();
     const auto members = nestedRecord ? std::vector<ValueMap::Entry>() : membersOf(value);
-    if (members.empty())
-        return value.toString();
-    QStringList texts;
-    for (const auto& [key, member] : members)
-        if (member.truthy())
-            texts << key + u'=' + format(member, written, depth + 1);
-    return u'{' + texts.join(u',') + u'}';
+    if (members.empty()) {
+        text += value.toString();
+        return;
+    }
+    text += u'{';
+    for (const char* separator = ""; const auto& [key, member] : members) {
+        if (!member.truthy() || text.size() > longest)
+            continue;
+        text += std::exchange(separator, ",") + key + u'=';
+        format(text, member, written, depth + 1);
+    }
+    text += u'}';
 }
 
 } // namespace
@@ -72,7 +81,9 @@ Value valueOf(const QStringList& path, Value value) {
 
 QString toString(const Value& value) {
     QSet<const void*> written;
-    return format(value, written, 0);
+    QString text;
+    format(text, value, written, 0);
+    return text;
 }
 
 } // namespace ParamUtil

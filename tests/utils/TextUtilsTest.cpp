@@ -42,6 +42,14 @@ TEST_F(TextUtils, TheLogFormLeavesOutEmptyEntriesAndEndsOnCycles) {
     delta.set("self", 0);
 }
 
+TEST_F(TextUtils, ATextThatIsSharedManyTimesDoesNotBlowTheTextFormsUp) {
+    const Value often = Value::list(std::vector(10'000, Value(QString(10'000, u'x'))));
+    const Value player = make<PassportVO>({{"buyitems", often}, {"stagefighter", often}, {"invitefriends", often}});
+    EXPECT_LT(ParamUtil::toString(often).size(), 100'000);
+    EXPECT_LT(often.toString().size(), 2'000'000);
+    EXPECT_LT(player.toString().size(), 3'000'000);
+}
+
 TEST_F(TextUtils, ErrorMessagesAndTheGuide) {
     add<ActionVO>("action_hero_buy")->errors = {make<ActionErrorVO>({{"errorName", "魂魄不足"}})};
     EXPECT_EQ(ComponentUtils::getErrorMessage("hero_buy.0.7"), "魂魄不足");

@@ -60,16 +60,20 @@ QJsonValue converted(const Value& value) {
     }
 }
 
-/// Writes each list once, so that neither a cycle nor heavy sharing can blow the text up.
-QString joined(const Values& items, QSet<const Values*>& written, int depth) {
-    constexpr int deepest = 64;
+/// Writes each list once and stops at a length, so that neither a cycle nor heavy sharing can blow the text up.
+void join(QString& text, const Values& items, QSet<const Values*>& written, int depth) {
+    constexpr int deepest = 64, longest = 1 << 20;
     if (depth > deepest || written.contains(&items))
-        return {};
+        return;
     written.insert(&items);
-    QStringList texts;
-    for (const Value& item : items)
-        texts << (item.isList() ? joined(item.items(), written, depth + 1) : item.text());
-    return texts.join(u',');
+    for (int i = 0; i < items.size() && text.size() < longest; ++i) {
+        if (i > 0)
+            text += u',';
+        if (items[i].isList())
+            join(text, items[i].items(), written, depth + 1);
+        else
+            text += items[i].text();
+    }
 }
 
 } // namespace
@@ -153,7 +157,9 @@ QString Value::toString() const {
         return std::get<QString>(data);
     case Kind::List: {
         QSet<const Values*> written;
-        return joined(items(), written, 0);
+        QString text = QStringLiteral("");
+        join(text, items(), written, 0);
+        return text;
     }
     default:
         return sharedObject()->toString();
