@@ -80,7 +80,8 @@ void Tweens::advance() {
     });
     for (const auto& run : runs)
         if (run->from[Width] || run->from[Height] || run->from[ScaleX] || run->from[ScaleY])
-            setScaling(*run->node.lock(), true);
+            if (const auto node = run->node.lock()) // a dropped completion may have been its last owner
+                setScaling(*node, true);
 }
 
 void Tweens::step(Run& run) {

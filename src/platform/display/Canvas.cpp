@@ -8,7 +8,13 @@
 
 namespace {
 
-constexpr int largestSide = 8192;
+constexpr double largestSide = 8192, largestArea = 16 << 20;
+
+/// How far a size must shrink, to at most 1, for a picture of it to be made: a text can be of any length.
+double affordable(QSizeF size) {
+    return std::min({1.0, largestSide / size.width(), largestSide / size.height(),
+                     std::sqrt(largestArea / (size.width() * size.height()))});
+}
 
 QImage tinted(QImage image, Tint tint) {
     if (tint == Tint::None)
@@ -94,7 +100,9 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
 
 void Canvas::drawCached(const QString& key, const QRectF& target, const std::function<QImage(double)>& render) const {
     if (!target.isEmpty())
-        place({.text = key}, target, [&](QSize size) { return render(size.width() / target.width()); });
+        place({.text = key}, target, [&](QSize size) {
+            return render(std::min(size.width() / target.width(), largestSide / target.height()));
+        });
 }
 
 void Canvas::draw(const std::function<void(QPainter&)>& paint) const {
@@ -108,11 +116,9 @@ void Canvas::draw(const std::function<void(QPainter&)>& paint) const {
 
 void Canvas::place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render) const {
     const QRectF onDevice = transform.mapRect(target);
-    const bool upright =
-        !scaling && !transform.isRotating() && std::max(onDevice.width(), onDevice.height()) <= largestSide;
-    const QSizeF wanted = upright ? onDevice.size() : target.size();
-    const QSize size(std::clamp(roundToInt(wanted.width()), 1, largestSide),
-                     std::clamp(roundToInt(wanted.height()), 1, largestSide));
+    const bool upright = !scaling && !transform.isRotating() && affordable(onDevice.size()) == 1;
+    const QSizeF wanted = upright ? onDevice.size() : target.size() * affordable(target.size());
+    const QSize size(std::max(1, roundToInt(wanted.width())), std::max(1, roundToInt(wanted.height())));
     const bool flipX = upright && transform.m11() < 0, flipY = upright && transform.m22() < 0;
     key.size = QSize(flipX ? -size.width() : size.width(), flipY ? -size.height() : size.height());
     key.tint = tint;

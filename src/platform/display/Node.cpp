@@ -73,6 +73,9 @@ void Node::removeFromParent() {
     if (!parentNode)
         return;
     Runtime::current().keepUntilFrameEnd(shared_from_this());
+    // Or it would take keys again as soon as it came back, without showing so.
+    if (Stage* root = stage(); root && root->focus() && contains(*root->focused.lock()))
+        root->focused.reset();
     detach();
     announce(false);
 }

@@ -44,7 +44,9 @@ void Label::setPlate(const QString& skin) {
 }
 
 RichText Label::content() const {
-    const QString text = Runtime::current().lang.translate(props.text);
+    // Far more than a screen can show; the rest of a hostile text is not worth shaping.
+    constexpr int longest = 10'000;
+    const QString text = Runtime::current().lang.translate(props.text).left(longest);
     return props.markup ? parseMarkup(text) : plainText(text);
 }
 

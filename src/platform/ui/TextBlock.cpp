@@ -34,7 +34,14 @@ TextBlock::TextBlock(const RichText& text, const TextFormat& format) {
     for (const auto& span : text.spans)
         ranges.append({span.start, span.length, charFormat(span.style)});
     QTextOption option;
-    option.setWrapMode(format.wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    // Looking for the end of a word anew on every line takes quadratic time in a text that is one long word.
+    constexpr int longestByWords = 20'000;
+    if (format.wrapWidth <= 0)
+        option.setWrapMode(QTextOption::ManualWrap);
+    else if (text.text.size() > longestByWords)
+        option.setWrapMode(QTextOption::WrapAnywhere);
+    else
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
 
     lines.setText(QString(text.text).replace(u'\n', QChar::LineSeparator));

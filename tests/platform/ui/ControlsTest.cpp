@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <numeric>
 
 namespace {
@@ -89,6 +90,36 @@ TEST_F(Controls, AnInputLimitsTypingComposesAndKeepsPasswordsOffTheClipboard) {
     ui.key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ui.text("secret"), "••");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "备");
+}
+
+TEST_F(Controls, AnInputThatLeavesTheStageGivesUpTheKeyboard) {
+    auto& box = stage.add<Box>();
+    auto& input = box.add<TextInput>(at(0, 0, 200, 40));
+    QList<bool> changes;
+    input.onFocus = [&](bool focused) { changes << focused; };
+    input.focus();
+    box.removeFromParent();
+    stage.addChild(box);
+    EXPECT_FALSE(stage.focus());
+    input.focus();
+    EXPECT_EQ(changes, QList({true, false, true}));
+}
+
+TEST_F(Controls, AnEndlessTextIsNeitherShapedNorRenderedWhole) {
+    EXPECT_EQ(stage.add<Label>({}, {QString(1'000'000, u'x')}).shownText().size(), 10'000);
+
+    QImage screen(64, 64, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    PictureCache cache;
+    for (const QSizeF size : {QSizeF(400, 500'000), QSizeF(8000, 8000), QSizeF(500'000, 40)}) {
+        QSizeF rendered;
+        Canvas{painter, cache}.drawCached("text", {QPointF(), size}, [&](double scale) {
+            rendered = size * scale;
+            return QImage(1, 1, QImage::Format_RGB32);
+        });
+        EXPECT_FALSE(rendered.isEmpty());
+        EXPECT_LT(rendered.width() * rendered.height(), 17e6);
+    }
 }
 
 TEST_F(Controls, TabsAndComboBoxesReportOnlyChanges) {
