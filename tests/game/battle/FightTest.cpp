@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "game/gamefront/battle/fight/BattleFighterView.h"
+#include "plugin/sdk/SDKEvent.h"
 #include "plugin/splash/SplashScreen.h"
 #include "routes/adventure.h"
 #include "routes/battle.h"
@@ -141,6 +142,15 @@ TEST_F(FightTest, ChangeEventsWaitForTheResultOrForAnEarlyExit) {
     ui.advance(6000);
     EXPECT_EQ(timesHeard("attack"), 0);
     EXPECT_FALSE(isOpen<BattleResultView>());
+}
+
+TEST_F(FightTest, LeavingTheServerDuringAFightLeavesNoMusicPlaying) {
+    play({duel({})});
+    ui.rest();
+    ASSERT_TRUE(audio.music);
+    App::events->dispatch(SDKEvent::USER_RESELECT_SERVER);
+    ui.rest();
+    EXPECT_FALSE(audio.music);
 }
 
 TEST_F(FightTest, AnotherModeGetsItsBackdropItsScreenAndItsCallback) {

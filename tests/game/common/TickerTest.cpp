@@ -48,6 +48,11 @@ TEST_F(Ticker, RepeatsATipAtItsIntervalUntilItIsUsedUp) {
     }
 }
 
+TEST_F(Ticker, AHugeCountWithoutAnIntervalDoesNotHangTheGame) {
+    setTips(R"({"context": [{"context": "", "times": 1e18}, {"context": "tip", "times": 1e18}]})");
+    EXPECT_EQ(band._tfNote.text(), "tip");
+}
+
 TEST_F(Ticker, EachTopUpOffersItsOwnBonusUntilItIsClaimed) {
     announce("one", "a:itemchargetemplate_0");
     announce("two", "b:itemchargetemplate_0");

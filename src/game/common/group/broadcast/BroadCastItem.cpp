@@ -6,6 +6,8 @@
 
 namespace {
 constexpr double fade = 0.3, crossing = 10;
+/// Three hours of scrolling.
+constexpr std::size_t mostAtOnce = 1000;
 } // namespace
 
 BroadCastItem::BroadCastItem() {
@@ -57,11 +59,11 @@ bool BroadCastItem::readGameTips() {
 void BroadCastItem::showGameTip() {
     // Without an interval all showings are queued at once, so there an entry without a count shows only once.
     const bool atOnce = tipInterval < 1;
-    while (!gameTips.empty()) {
+    while (!gameTips.empty() && !(atOnce && queue.size() >= mostAtOnce)) {
         const int picked = App::random->below(gameTips.size());
         GameTip& tip = gameTips[picked];
         enqueue(Priority::GameTip, {tip.text});
-        if (--tip.times <= 0 || (atOnce && !std::isfinite(tip.times)))
+        if (--tip.times <= 0 || (atOnce && (!std::isfinite(tip.times) || tip.text.isEmpty())))
             gameTips.removeAt(picked);
         if (!atOnce)
             return after("tip", tipInterval, [this] { showGameTip(); });

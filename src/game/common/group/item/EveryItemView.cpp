@@ -24,6 +24,7 @@ void EveryItemView::setDataSource(const Ref<VOBase>& record) {
     if (const auto drop = record.as<WarRewardVO>()) {
         show(drop->item);
         _tfName.setY(nameAtBottom);
+        _tfName.setAlign(Align::Center);
     } else if (const auto reward = record.as<RewardRow>()) {
         show(reward->item, reward->value);
     } else if (record.as<LadderShopVO>() || record.as<LadderRewardVO>() || record.as<QualifierShopVO>()) {

@@ -54,7 +54,8 @@ void BattleFightView::init(const FightOrder& fightOrder) {
 }
 
 void BattleFightView::close(const QString& type) {
-    if (stage() && !isClosing())
+    // A logout closes the fight too, and wants silence.
+    if (stage() && !isClosing() && App::db->passport)
         App::sound->playMusic("intro");
     BattleFightUI::close(type);
     abandon();
