@@ -33,8 +33,11 @@ const Scenes login{
      true},
     {"NoticeView",
      [](Client& game) {
-         game.server.portal().broadcast = "<p><font color='#ffd66b' size='28'>新服「赤壁鏖兵」火热开启</font></p>"
-                                          "<p>各位主公：</p><p>开服七日，每日登录皆有厚礼相赠。</p>";
+         game.server.portal().broadcast =
+             "<p><font color='#ffd66b' size='28'>新服「赤壁烽火」火热开启</font></p>"
+             "<p>各位主公：</p><p>三区即将开放，群雄再聚江东。开服七日之内：</p>"
+             "<p>一、每日登录，皆有元宝与名将魂魄相赠；</p><p>二、率先攻克战役者，留名急袭排行；</p>"
+             "<p>三、每日两场盛宴，赴宴即可恢复体力。</p><p>愿主公旗开得胜，早定天下！</p>";
          toServers(game);
      },
      true},
