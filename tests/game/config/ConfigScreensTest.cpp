@@ -111,4 +111,16 @@ TEST_F(ConfigScreensTest, TheEncyclopediaListsEachLastingThingOnceAndTheBestFirs
     EXPECT_TRUE(std::ranges::equal(view._mcList.rows(), firstGroup));
 }
 
+TEST_F(ConfigScreensTest, EveryEntryOfTheHelpOpensItsScreen) {
+    for (const auto& topic : App::db->help)
+        for (const auto& entry : topic->params) {
+            if (!entry->dialog)
+                continue;
+            App::dialog->closeAll();
+            App::dialog->gotoDialog(entry->dialog);
+            ui.rest();
+            EXPECT_TRUE(ui.visible(entry->dialog->panel.section(u'.', -1))) << entry->dialog->id.toStdString();
+        }
+}
+
 } // namespace

@@ -137,4 +137,20 @@ TEST_F(GrowthTest, TheLastGradeHasNoStoneAndCannotAdvance) {
     EXPECT_FALSE(ui.canTap("HeroStageUpView._btnOk"));
 }
 
+TEST_F(GrowthTest, AnotherPillChangesThePreviewAndIsTheOneSent) {
+    open<HeroTransferView>(about(luXun));
+    ui.tap("HeroTransferView._btnEmpty");
+    tapAndRest("HeroShipChangeView._mcItem.0._btnUse");
+    const double withFinePill = number("HeroTransferView._mcChange._tfLv1");
+
+    ui.tap("HeroTransferView._mcChange");
+    ui.tap("ItemTransferSelectView._mcList.0");
+    tapAndRest("ItemTransferSelectView._btnOk");
+    const double level = number("HeroTransferView._mcChange._tfLv1");
+    EXPECT_LT(level, withFinePill);
+    tapAndRest("HeroTransferView._btnUpgrade");
+    EXPECT_TRUE(lastCall().startsWith("hero.transfer(itemtransfer_0,"));
+    EXPECT_EQ(player().getPlayerhero(luXun)->level, level);
+}
+
 } // namespace

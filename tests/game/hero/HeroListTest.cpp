@@ -117,4 +117,15 @@ TEST_F(HeroListTest, RecruitmentIsASourceOnlyWhileThereAreFewOthers) {
     EXPECT_THAT(titles(), ElementsAre("战役·黄巾之乱", "奖励·玩家升级", "物品·名将宝箱"));
 }
 
+TEST_F(HeroListTest, EachSourceOfTheCardLeadsToItsScreenInPlaceOfTheCard) {
+    const QString screens[] = {"BattleListView", "ActivityView", "BuyHeroView"};
+    for (int row = 0; const QString& screen : screens) {
+        open<HeroInfoView>({"hero_1", 2});
+        ui.tap(QString("HeroInfoView._mcSource.%1._btnGo").arg(row++));
+        ui.advance(2000);
+        EXPECT_TRUE(ui.visible(screen)) << screen.toStdString();
+        EXPECT_FALSE(isOpen<HeroInfoView>());
+    }
+}
+
 } // namespace

@@ -173,4 +173,55 @@ TEST_F(LineUpTest, TheDetailShowsBondsAndTheArtifactAndReportsOnlyItsOwnClose) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(LineUpTest, ASlotIsFilledEnhancedAndReplacedWithoutLeavingTheDetail) {
+    setLineUp(60, {diaoChan});
+    tapAndRest(strip + "0");
+    const auto hero = [&] { return player().getPlayerhero(diaoChan); };
+    const QString skill = "HeroShipInfoView._mcSkill.2", armour = "HeroShipInfoView._mcEquip.1._mcItem";
+    const auto expectRedrawn = [&](const QString& cell, const QString& action) {
+        const QString before = ui.text(cell);
+        tapAndRest(action);
+        EXPECT_NE(ui.text(cell), before) << action.toStdString();
+    };
+
+    ui.tap(skill);
+    expectRedrawn(skill, "SkillListAddView._mcItem.0._btnUse");
+    ui.tap(skill);
+    ui.tap("SkillShipInfoView._btnReplace");
+    expectRedrawn(skill, "SkillListAddView._mcItem.2._btnUse");
+    EXPECT_EQ(lastCall(), "skill.ship(" + hero()->skill3 + "," + diaoChan + ",skill3)");
+    ui.tap(skill);
+    ui.tap("SkillShipInfoView._btnUpgrade");
+    ui.tap("SkillUpgradeView._mcSkills.0");
+    ui.tap("SkillSelectView._allselebtn");
+    ui.tap("SkillSelectView._btnSelectOk");
+    expectRedrawn(skill, "SkillUpgradeView._btnUpgrade");
+    ui.tap("SkillUpgradeView.close");
+
+    ui.tap("HeroShipInfoView._mcEquip.1");
+    expectRedrawn(armour, "EquipListAddView._mcItem.0._btnUse");
+    ui.tap("HeroShipInfoView._mcEquip.1");
+    ui.tap("EquipShipInfoView._btnReplace");
+    expectRedrawn(armour, "EquipListAddView._mcItem.2._btnUse");
+    EXPECT_EQ(lastCall(), "equip.ship(" + hero()->equip2 + "," + diaoChan + ")");
+    ui.tap("HeroShipInfoView._mcEquip.1");
+    ui.tap("EquipShipInfoView._btnUpgrade");
+    expectRedrawn("HeroShipInfoView._mcAttruse", "EquipUpgradeView._btnUpgrade");
+    tapAndRest("EquipUpgradeView.close");
+    EXPECT_TRUE(ui.canTap("HeroShipInfoView._btnChange"));
+}
+
+TEST_F(LineUpTest, AFriendsSlotsOpenReadOnlyCardsOfTheFriendsOwnThings) {
+    open<HeroShipInfoView>({player().friendsList()[0]});
+    for (const auto& [slot, card] :
+         {std::pair<QString, QString>{"_mcSkill.1", "SkillInfoView"}, {"_mcEquip.0", "EquipInfoView"}}) {
+        tapAndRest("HeroShipInfoView." + slot);
+        EXPECT_THAT(ui.texts("HeroShipInfoView." + slot),
+                    testing::IsSupersetOf({ui.text(card + "._tfName"), ui.text(card + "._mcInfo._tfAmount")}));
+        tapAndRest(card + ".close");
+    }
+    tapAndRest("HeroShipInfoView._mcSkill.2");
+    EXPECT_TRUE(ui.canTap("HeroShipInfoView._btnNext")) << "an empty slot opens nothing";
+}
+
 } // namespace

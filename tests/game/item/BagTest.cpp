@@ -90,4 +90,28 @@ TEST_F(Bag, ThePillChooserHandsItsChoiceBack) {
     EXPECT_EQ(chosen, "itemtransfer_0");
 }
 
+TEST_F(Bag, EveryJumpComesBackToTheSameTab) {
+    const struct {
+        QString item;
+        int tab;
+        QString target;
+    } jumps[] = {{"itemtransfer_0", 1, "HeroListView"},
+                 {App::db->itemupgrade[0]->id, 1, "HeroListView"},
+                 {App::db->equipmaterial[0]->id, 1, "ActivityView"},
+                 {"proptype_taobaoenforce", 1, "ActivityView"},
+                 {"proptype_training", 1, "HeroListView"},
+                 {"itemuse_0", 2, "ActivityView"}};
+    for (const auto& [item, tab, target] : jumps) {
+        SCOPED_TRACE(item.toStdString());
+        openWith({{item, 1}});
+        ui.tap("ItemListView._mcTab." + QString::number(tab));
+        ui.tap(firstButton);
+        ui.advance(2000);
+        ui.tap(target + ".close");
+        ui.rest();
+        EXPECT_TRUE(ui.canTap(firstButton));
+        EXPECT_EQ(ui.get<TabBar>("ItemListView._mcTab").selectedIndex(), tab);
+    }
+}
+
 } // namespace
