@@ -87,7 +87,11 @@ void ListBase::arrange() {
         constexpr double overhang = 24;
         const QMarginsF sides =
             props.horizontal ? QMarginsF(0, overhang, 0, overhang) : QMarginsF(overhang, 0, overhang, 0);
-        setClip(bar.max() > 0 ? std::optional(rect() + sides) : std::nullopt);
+        // A glimpse of the next line invites a drag, but a page shows only its own.
+        QRectF window = rect();
+        if (paged && !props.horizontal)
+            window.setHeight(std::min(height(), lengthOf(linesInView())));
+        setClip(bar.max() > 0 ? std::optional(window + sides) : std::nullopt);
     }
     showCells();
 }
