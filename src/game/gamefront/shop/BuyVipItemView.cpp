@@ -44,6 +44,7 @@ void BuyVipItemView::onRender(ShopRowUI& cell, const Ref<ShopVO>& good) {
     row._tfCostName.setText(limited || discounted ? "现价:" : "价格:");
     row._tfCost.setNumber(discounted ? ShopRules::discountedPrice(*good) : good->value);
     row.setOriginalCost(limited ? good->price : discounted ? good->value : unsetNumber);
+    row.closeUpPrices();
     row._tfOnly.setText(note);
     row._tfOnly.setColour(canBuy ? theme::jade : theme::red);
     cell._yinzhang.setSkin(limited ? QString() : Looks::iconOf(ShopRules::playerVip()));

@@ -57,6 +57,10 @@ void ChargeM2View::onRender(ChargeOfferUI& cell, const ItemChargeVO& offer) cons
     const bool first = !App::db->passport->m3items.contains(offer.id);
     const double gold = orZero(offer.price) * money.exchange, bonus = orZero(offer.add);
     cell._firsticon.setSkin(first ? "png.index.btn.首充加倍返" : "png.index.btn.充值");
+    const QRectF badge = first ? cell.ribbon : cell.medallion;
+    cell._firsticon.setPos(badge.x(), badge.y());
+    cell._firsticon.setSize(badge.width(), badge.height());
+    cell._mcIngot.setVisible(first);
     cell._tfDesc.setText(first ? "首充额外赠送" + toText(gold + bonus, 2) + "元宝(限购一次)"
                                : "额外赠送" + toText(bonus) + "元宝");
     cell._tfPrice.setText(money.priceText(offer.price));

@@ -25,7 +25,7 @@ struct RelationRowUI : UIClip {
 
     DECOR(Plate, at(0, 0, 676, 160), {Plate::Card});
     CONTROL(Clip, _mcLabel, at(6, 10, 232, 42), {.skin = "png.dialog.卷标", .rows = 2});
-    CONTROL(Heading, _tfName, at(22, 10, 190, 42));
+    CONTROL(Heading, _tfName, at(22, 10, 190, 42), {.markup = true});
     CONTROL(Members, _mcList, at(20, 58), {.columns = 5, .rows = 1, .spaceX = 8, .cellScale = 0.7, .scrolls = false});
     CONTROL(Box, _mcAtt, at(516, 78));
     DECOR(Plate, at(20, 6, 128, 38).in(_mcAtt), {Plate::Strip});
@@ -40,7 +40,7 @@ struct SourceRowUI : UIClip {
 
     DECOR(Plate, at(0, 0, 676, 160), {Plate::Card});
     CONTROL(Clip, _mcLabel, at(6, 18, 320, 48), {.skin = "png.dialog.卷标", .rows = 2});
-    CONTROL(Heading, _tfName, at(22, 18, 270, 48));
+    CONTROL(Heading, _tfName, at(22, 18, 270, 48), {.markup = true});
     CONTROL(Label, _tfDesc, at(24, 76, 480, 68), {.size = 24, .wrap = true, .middle = true});
     CONTROL(Button, _btnGo, at(516, 48, 140, 64), {.skin = "png.dialog.btn.前往底", .caption = "png.dialog.txt.前往", .grid = 24});
 };

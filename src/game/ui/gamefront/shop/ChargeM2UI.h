@@ -3,14 +3,17 @@
 #include "game/ui/Kit.h"
 
 struct ChargeOfferUI : UIClip {
+    /// `_firsticon` is a ribbon over the ingot, or a medallion in its place.
+    static constexpr QRectF ribbon{4, 2, 126, 44}, medallion{16, 8, 116, 116};
+
     ChargeOfferUI()
         : UIClip(555, 132) {}
     DECOR(Plate, at(0, 0, 555, 132), {Plate::Card});
     DECOR(Image, at(4, 0, 132, 132), {"png.index.btn.外发光"});
-    DECOR(Icon, at(20, 26, 104, 80), {"png.dialog.icon.元宝"});
+    CONTROL(Icon, _mcIngot, at(20, 26, 104, 80), {"png.dialog.icon.元宝"});
     CONTROL(Heading, _tfName, at(146, 20, 220, 46), {.size = 34});
     CONTROL(Label, _tfDesc, at(146, 78, 390, 34), {.colour = theme::jade});
-    CONTROL(Icon, _firsticon, at(4, 2, 126, 44), {.align = Align::Left});
+    CONTROL(Icon, _firsticon, Place{ribbon});
     CONTROL(Heading, _tfPrice, at(388, 18, 150, 52), {.size = 28, .colour = theme::white, .align = Align::Center, .plate = "png.dialog.btn.按钮红中", .grid = 24, .padding = 20});
 };
 
