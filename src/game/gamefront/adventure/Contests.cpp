@@ -2,6 +2,7 @@
 
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 
 namespace Contests {
 
@@ -25,7 +26,7 @@ void confirmFight(int freeFights, Callback<> fight) {
 }
 
 int arenaAttemptsLeft(const PassportVO& player) {
-    const auto vip = App::db->get<VipVO>("vip_" + toText(orZero(player.vip)));
+    const auto vip = vipAt(player.vip);
     return vip ? std::max(0, toInt(vip->challenge - orZero(player.challengetimes))) : 0;
 }
 

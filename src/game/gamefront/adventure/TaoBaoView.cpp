@@ -2,6 +2,7 @@
 
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/Guidance.h"
 
 namespace {
@@ -48,8 +49,7 @@ void TaoBaoView::showOffers() {
 
 void TaoBaoView::showTokens() {
     const auto token = PropTypeEnum::TAOBAOENFORCE();
-    const auto stack = App::db->passport->getBaguse(token->id);
-    tokens = stack ? toInt(stack->amount) : 0;
+    tokens = toInt(amountInBag(token->id));
     _tfTokenName.setText("拥有『" + token->name + "』数量：");
     _tfRefreshAmount.setText(toText(tokens));
 }

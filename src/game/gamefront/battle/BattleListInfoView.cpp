@@ -2,6 +2,7 @@
 
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/Guidance.h"
 #include "game/gamefront/battle/CampaignRules.h"
 #include "routes/common.h"
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr const char* sweepToken = "proptype_sweep";
-
-double sweepTokens() {
-    const auto stack = App::db->passport->getBaguse(sweepToken);
-    return stack ? orZero(stack->amount) : 0;
-}
 
 /// A sweep is no fight, so the result screen gets a record made up here.
 Ref<PKResultVO> sweepRecordOf(const WarBattleVO& battle) {
@@ -62,7 +58,7 @@ void BattleListInfoView::initPanel() {
     _mcStar.setVisible(stars > 0);
     _mcStar.setIndex(stars - 1);
     _mcStatus.setVisible(stars <= 0);
-    _tfSweep.setText("×" + toText(sweepTokens()));
+    _tfSweep.setText("×" + toText(amountInBag(sweepToken)));
 }
 
 void BattleListInfoView::onBtnExecute(Launch launch) {
@@ -91,7 +87,7 @@ void BattleListInfoView::fight() {
 }
 
 void BattleListInfoView::sweep() {
-    if (sweepTokens() <= 0)
+    if (amountInBag(sweepToken) <= 0)
         return App::dialog->alert(PropTypeEnum::SWEEP()->name + "数量不足");
     if (!App::db->passport->getWarstar(battle->id))
         return App::dialog->alert("仅挑战通过的关卡方可一键扫荡");

@@ -3,6 +3,7 @@
 #include "core/global/ChatManager.h"
 #include "core/utils/Text.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ void ChatInfoView::showMsg() {
 }
 
 void ChatInfoView::showBag() {
-    const auto trumpets = App::db->passport->getBaguse("proptype_chuanyin");
-    _tfAmount.setText(toText(trumpets ? orZero(trumpets->amount) : 0));
+    _tfAmount.setText(toText(amountInBag("proptype_chuanyin")));
 }
 
 void ChatInfoView::showPrompt() {

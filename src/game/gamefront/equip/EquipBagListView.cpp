@@ -3,7 +3,7 @@
 #include "core/utils/Holdings.h"
 #include "core/utils/ListSort.h"
 #include "game/Game.h"
-#include "game/common/GradeFilter.h"
+#include "game/common/CardList.h"
 #include "game/common/Guidance.h"
 #include "routes/item.h"
 

@@ -14,8 +14,4 @@ protected:
 
     /// The piece that is in it is not listed.
     EquipSlotArgs slot;
-
-private:
-    QString typeId() const { return "equiptype_" + QString::number(slot.selectedIndex); }
-    void openFilter();
 };

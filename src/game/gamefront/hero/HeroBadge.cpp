@@ -10,10 +10,3 @@ void showBadge(const Ref<PlayerHeroVO>& hero, HeroItemView& head, Label& name, I
     name.setText(record ? record->name : QString());
     quality.setSkin(grade ? grade->getTxt() : QString());
 }
-
-double amountInBag(const QString& itemId) {
-    for (const auto& stack : App::db->passport->baguseList())
-        if (stack->item == itemId)
-            return orZero(stack->amount);
-    return 0;
-}

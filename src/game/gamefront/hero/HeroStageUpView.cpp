@@ -2,6 +2,7 @@
 
 #include "core/utils/Levels.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/group/Looks.h"
 #include "game/gamefront/hero/Growth.h"
 #include "game/gamefront/hero/HeroBadge.h"

@@ -1,6 +1,7 @@
 #include "game/gamefront/hero/HeroTransferView.h"
 
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/Guidance.h"
 #include "game/common/LevelGate.h"
 #include "game/gamefront/hero/Growth.h"

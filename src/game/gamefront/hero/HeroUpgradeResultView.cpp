@@ -1,6 +1,7 @@
 #include "game/gamefront/hero/HeroUpgradeResultView.h"
 
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/Guidance.h"
 #include "game/gamefront/hero/Growth.h"
 #include "game/gamefront/hero/HeroBadge.h"

@@ -2,6 +2,7 @@
 
 #include "core/utils/Progress.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 
 namespace ActivityFlags {
 namespace {
@@ -32,7 +33,7 @@ bool trialWaits(const Situation& now) {
 }
 
 bool shakesLeft(const Situation& now) {
-    return App::db->get<VipVO>("vip_" + toText(orZero(now.player.vip)))->shake > orZero(now.player.stickshaketime);
+    return vipAt(now.player.vip)->shake > orZero(now.player.stickshaketime);
 }
 
 constexpr Flag flags[] = {

@@ -2,6 +2,7 @@
 
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 
 #include <cmath>
 
@@ -48,8 +49,8 @@ QString countExpStr(double exp) {
 }
 
 int ladderFightsLeft(const PassportVO& player) {
-    const auto vip = App::db->get<VipVO>("vip_" + toText(orZero(player.vip)));
-    return std::max(0, toInt(vip->pvp - orZero(player.freeladder)));
+    const auto vip = vipAt(player.vip);
+    return vip ? std::max(0, toInt(vip->pvp - orZero(player.freeladder))) : 0;
 }
 
 double freeRecruitmentIn(const PassportVO& player) {

@@ -1,6 +1,7 @@
 #include "game/gamefront/info/VipListItem.h"
 
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 
 VipListItem::VipListItem() {
     _mcList0.onRender([](PrivilegeUI& cell, const QString& line, int index) {
@@ -11,7 +12,7 @@ VipListItem::VipListItem() {
 
 void VipListItem::setDataSource(int level) {
     constexpr int fewestRows = 10;
-    Texts lines = App::db->get<VipVO>("vip_" + QString::number(level))->desc;
+    Texts lines = vipAt(level)->desc;
     while (lines.size() < fewestRows)
         lines.push_back({});
     _mcList0.setRows(lines);

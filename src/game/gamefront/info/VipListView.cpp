@@ -2,6 +2,7 @@
 
 #include "core/utils/Progress.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "utils/ComponentUtils.h"
 
 #include <cmath>
@@ -9,10 +10,6 @@
 namespace {
 
 constexpr int goodsInView = 3;
-
-Ref<VipVO> vipRow(int level) {
-    return App::db->get<VipVO>("vip_" + QString::number(level));
-}
 
 int playerVip() {
     return toInt(App::db->passport->vip);
@@ -55,7 +52,7 @@ void VipListView::init() {
 
 void VipListView::onShowVip() {
     const double charged = orZero(App::db->passport->m3), level = orZero(App::db->passport->level);
-    const auto next = vipRow(playerVip() + 1);
+    const auto next = vipAt(playerVip() + 1);
     const bool byCharge = next && next->m2 > 0;
     _tfVipLv.setNumber(playerVip());
     _mcHint1.setVisible(next && !byCharge);
@@ -81,7 +78,7 @@ void VipListView::onShowVip() {
 }
 
 Ref<ShopVO> VipListView::pack() const {
-    return vipRow(showVip)->shop;
+    return vipAt(showVip)->shop;
 }
 
 void VipListView::onShowVipDesc(int step) {

@@ -1,14 +1,14 @@
 #include "game/gamefront/item/ItemTransferSelectView.h"
 
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 
 ItemTransferSelectView::ItemTransferSelectView() {
     _mcList.onRender([](PillChoiceUI& cell, const Ref<ItemTransferVO>& pill) {
-        const auto owned = App::db->passport->getBaguse(pill->id);
         cell._mcPic.setSkin(pill->getIcon());
         cell._tfName.setText(pill->name);
         cell._tfDesc.setText(pill->desc);
-        cell._tfAmount.setNumber(owned ? owned->amount : 0);
+        cell._tfAmount.setNumber(amountInBag(pill->id));
     });
     _btnOk.onClick = [this] {
         if (const auto pill = _mcList.selectedRow())

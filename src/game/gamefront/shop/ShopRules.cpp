@@ -3,6 +3,7 @@
 #include "core/utils/EventRules.h"
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "routes/bug.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ Availability availabilityOf(const ShopVO& good) {
 }
 
 Ref<VipVO> playerVip() {
-    return App::db->get<VipVO>("vip_" + toText(orZero(App::db->passport->vip)));
+    return vipAt(App::db->passport->vip);
 }
 
 double discountedPrice(const ShopVO& good) {

@@ -15,7 +15,4 @@ protected:
 
     /// The key of a skill that is not listed.
     QString exceptId;
-
-private:
-    void openFilter();
 };
