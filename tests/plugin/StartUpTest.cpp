@@ -253,7 +253,8 @@ TEST_F(StartUp, TheConsoleSendsLinesButNothingAfterALogout) {
     ui.type("DebugPanelView._tfArgs", "player,ping,kept");
     ui.key(Qt::Key_Return);
     EXPECT_EQ(lastCall(), "player.ping(kept)");
-    ui.tap("DebugPanelView._cbClass");
+    // The list is also the console's handle, but a trembling tap still opens it.
+    ui.drag("DebugPanelView._cbClass", {2, 1});
     ui.tap("DebugPanelView._cbClass.1");
     EXPECT_EQ(ui.text("DebugPanelView._tfArgs"),
               ui.text("DebugPanelView._cbClass") + "," + ui.text("DebugPanelView._cbMethod") + ",kept");

@@ -28,9 +28,12 @@ void MyDragManager::doDrag(Node& dragInitiator, Node* dragImage, const Value& da
         dragging.onEnd([image] { image->removeFromParent(); });
     }
 
+    const QPointF start = stage.pointerPosition();
     stage.on(Pointer::Move, dragging, [=, this, &stage](const PointerEvent& event) {
-        if (!std::exchange(moved, true)) {
+        constexpr double tremor = 6;
+        if ((event.position - start).manhattanLength() > tremor)
             stage.cancelTap();
+        if (!std::exchange(moved, true)) {
             image->setVisible(true);
             dragStart({*initiator, data});
         }
