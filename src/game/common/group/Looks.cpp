@@ -8,6 +8,11 @@ QString Looks::iconOf(const Ref<VOBase>& record) {
     return record ? record->getIcon() : QString();
 }
 
+QString Looks::figureOf(const QString& heroId) {
+    const auto hero = App::db->get<HeroVO>(heroId);
+    return hero ? hero->getPic() : QString();
+}
+
 QString Looks::borderOf(const Ref<QualityVO>& grade) {
     return grade ? grade->getIcon() : cell::border;
 }

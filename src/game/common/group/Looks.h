@@ -6,6 +6,8 @@
 namespace Looks {
 
 QString iconOf(const Ref<VOBase>& record);
+/// The full figure of the hero with that id.
+QString figureOf(const QString& heroId);
 /// The grade's border, or the plain one.
 QString borderOf(const Ref<QualityVO>& grade);
 /// A hero's category's grade; the grade of what a soul, piece or skill set makes; else the record's own, if it has one.

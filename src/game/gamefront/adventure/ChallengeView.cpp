@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/common/Guidance.h"
+#include "game/common/Rivals.h"
 #include "game/gamefront/adventure/Contests.h"
 
 namespace {
@@ -16,7 +17,7 @@ void drawSeat(ChallengeSeatUI& cell, const Ref<CampaignRankVO>& seat, int index)
 
     const auto holder = App::db->server->getChallengeboard(seat->id);
     cell._tfName.setText(holder ? holder->name : "点击成为擂主");
-    cell._mcHero.setDataSource(Contests::leaderOf(holder));
+    cell._mcHero.setDataSource(leaderOf(holder));
     cell._mcHero._mcBack.setSkin(Contests::seatStand(index == 0));
 }
 

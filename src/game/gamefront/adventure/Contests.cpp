@@ -3,6 +3,7 @@
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
 #include "game/common/Belongings.h"
+#include "routes/battle.h"
 
 namespace Contests {
 
@@ -14,15 +15,18 @@ double secondsUntil(double time) {
     return orZero(time) - TimeUtils::getClientTime() / 1000;
 }
 
-Ref<PlayerHeroVO> leaderOf(const Ref<PassportVO>& player) {
-    return player ? player->stagefighter.value(0).as<PlayerHeroVO>() : nullptr;
-}
-
 void confirmFight(int freeFights, Callback<> fight) {
     if (freeFights > 0)
         fight();
     else
         App::dialog->confirm("挑战次数不足是否花费20黄金继续挑战?", std::move(fight));
+}
+
+bool playFight(const Value& answer, const Screen& screen) {
+    const auto fight = answer["result"].as<PKResultVO>();
+    if (fight)
+        App::dialog->showPanel<BattleFightView>({.result = fight, .panel = screen});
+    return bool(fight);
 }
 
 int arenaAttemptsLeft(const PassportVO& player) {

@@ -2,18 +2,19 @@
 
 #include "base/Lifetime.h"
 #include "db/Records.h"
+#include "routes/Route.h"
 
-// What the ladder, the arena and the tournament have in common.
+// What the modes that fight have in common.
 namespace Contests {
 
 /// A campaign without a state is off.
 bool isRunning(const Ref<CampaignVO>& campaign);
 /// Until a time of the player's record, with their fraction; 0 or less once it has passed or when it is unset.
 double secondsUntil(double time);
-/// The first of a public record's line-up, if there is one.
-Ref<PlayerHeroVO> leaderOf(const Ref<PassportVO>& player);
 /// Runs `fight` at once while a free one is left, else once the player has agreed to pay.
 void confirmFight(int freeFights, Callback<> fight);
+/// Plays the answer's fight, and comes back to that screen. False when the answer has none.
+bool playFight(const Value& answer, const Screen& screen);
 
 template <class Row>
 CheckedList<Row> firstOf(const CheckedList<Row>& rows, int count) {

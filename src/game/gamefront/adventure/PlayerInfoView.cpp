@@ -2,8 +2,8 @@
 
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
+#include "game/common/Rivals.h"
 #include "game/gamefront/adventure/Contests.h"
-#include "routes/battle.h"
 #include "routes/hero.h"
 
 PlayerInfoView::PlayerInfoView() {
@@ -27,7 +27,7 @@ void PlayerInfoView::init(const PlayerInfoArgs& args) {
     _mcItems.setRows(seat->rewards);
     holder = App::db->server->getChallengeboard(seatId);
     _tfName.setText(holder ? holder->name : "尚无擂主");
-    _mcHero.setDataSource(Contests::leaderOf(holder));
+    _mcHero.setDataSource(leaderOf(holder));
     _mcHero._mcBack.setSkin(Contests::seatStand(toNumber(seat->uuid) == 0));
 
     const bool ownSeat = holder && holder->id == App::db->passport->id;
@@ -50,8 +50,6 @@ void PlayerInfoView::challenge() {
 }
 
 void PlayerInfoView::onAttackComplete(const Value& answer) {
-    if (const auto fight = answer["result"].as<PKResultVO>())
-        App::dialog->showPanel<BattleFightView>({.result = fight, .panel = Screen::of<ChallengeView>()});
-    else
+    if (!Contests::playFight(answer, Screen::of<ChallengeView>()))
         close();
 }

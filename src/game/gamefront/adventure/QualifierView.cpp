@@ -3,6 +3,7 @@
 #include "core/global/ChatManager.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
+#include "game/common/group/Looks.h"
 #include "game/gamefront/adventure/Contests.h"
 
 namespace {
@@ -11,11 +12,6 @@ constexpr auto smallBoost = "qualifierenhance_0", largeBoost = "qualifierenhance
 
 bool isBought(const QString& boostId) {
     return valueIn(App::db->passport->qualifierenhance, boostId).truthy();
-}
-
-QString pictureOf(const QString& heroId) {
-    const auto hero = App::db->get<HeroVO>(heroId);
-    return hero ? hero->getPic() : QString();
 }
 
 void drawRow(QualifierRowUI& cell, const Tournament::Standing& standing, int index) {
@@ -31,8 +27,8 @@ void drawRow(QualifierRowUI& cell, const Tournament::Standing& standing, int ind
 
 QualifierView::QualifierView() {
     back = {Screen::of<ActivityView>()};
-    _mcIcon1.setSkin(pictureOf("hero_44"));
-    _mcIcon2.setSkin(pictureOf("hero_82"));
+    _mcIcon1.setSkin(Looks::figureOf("hero_44"));
+    _mcIcon2.setSkin(Looks::figureOf("hero_82"));
     _ranklist.onRender(drawRow);
     _btnAction.onClick = [this] { App::action->qualifier.enroll({shown, [] { App::dialog->alert("报名成功"); }}); };
     _btnEnhance0.onClick = [this] { buyBoost(smallBoost); };
@@ -78,6 +74,7 @@ void QualifierView::drawBoard() {
 void QualifierView::drawLog() {
     const Texts& lines = App::chatMessage->getQualList();
     _tfDesc.setVisible(!lines.empty());
+    _tfNoLog.setVisible(lines.empty());
     _tfDesc.setText(QStringList(lines.begin(), lines.end()).join(u'\n'));
     _tfDesc.scrollToEnd();
 }

@@ -1,6 +1,7 @@
 #include "game/gamefront/adventure/RankItemView.h"
 
 #include "game/Game.h"
+#include "game/gamefront/adventure/Contests.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ RankItemView::RankItemView() {
 
 void RankItemView::setDataSource(const Ref<CampaignVO>& campaign) {
     const ServerVO& server = *App::db->server;
-    const bool live = numberIn(server.campaign, campaign->id) == 1 && server.worldbossboard;
+    const bool live = Contests::isRunning(campaign) && server.worldbossboard;
     Records<RoomMemberVO> rows = live ? server.worldbossboardList() : lastResult();
     std::ranges::stable_sort(rows, std::greater(), [](const auto& member) { return orZero(member->score); });
     _mcList.setRows(rows);

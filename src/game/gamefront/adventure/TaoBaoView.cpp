@@ -4,6 +4,8 @@
 #include "game/Game.h"
 #include "game/common/Belongings.h"
 #include "game/common/Guidance.h"
+#include "game/common/group/Looks.h"
+#include "game/gamefront/adventure/Contests.h"
 
 namespace {
 
@@ -28,8 +30,7 @@ void showOffer(TaoBaoOfferUI& cell, const Ref<ZitemVO>& slot) {
 } // namespace
 
 TaoBaoView::TaoBaoView() {
-    if (const auto keeper = App::db->get<HeroVO>("hero_23"))
-        _mcIcon.setSkin(keeper->getPic());
+    _mcIcon.setSkin(Looks::figureOf("hero_23"));
     _mcItems.onRender(showOffer);
     _btnRefresh.onClick = [this] { onBtnRefresh(); };
 }
@@ -55,7 +56,7 @@ void TaoBaoView::showTokens() {
 }
 
 void TaoBaoView::tick() {
-    const int left = toInt(App::db->passport->taobaorefreshtime - TimeUtils::getClientTime() / 1000);
+    const int left = toInt(Contests::secondsUntil(App::db->passport->taobaorefreshtime));
     _tfTime.setText(TimeUtils::toTimeString(std::max(left, 0)) + "后刷新商品");
     after("countdown", 1000, [this] { tick(); });
 }

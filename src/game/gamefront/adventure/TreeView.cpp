@@ -3,6 +3,7 @@
 #include "anim/Timers.h"
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
+#include "game/common/group/Looks.h"
 #include "game/gamefront/shop/ShopRules.h"
 
 namespace {
@@ -25,8 +26,7 @@ void showCopper(double amount) {
 } // namespace
 
 TreeView::TreeView() {
-    if (const auto host = App::db->get<HeroVO>("hero_69"))
-        _mcIcon.setSkin(host->getPic());
+    _mcIcon.setSkin(Looks::figureOf("hero_69"));
     _mcBack.setSkin(SceneEnum::BATTLE_SKY()->getIcon());
     for (int coin = 0; coin < coinCount; ++coin)
         _mcEffect.add<Image>(at(0, 0, 48, 48), {"png.dialog.game.tree.铜钱"});

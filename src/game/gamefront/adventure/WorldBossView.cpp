@@ -5,8 +5,8 @@
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
+#include "game/gamefront/adventure/Contests.h"
 #include "game/gamefront/shop/ShopRules.h"
-#include "routes/battle.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ void WorldBossView::init() {
 void WorldBossView::checkWindow() {
     for (const char* timer : {"window", "countdown", "dice"})
         cancel(timer);
-    const bool on = numberIn(App::db->server->campaign, CampaignEnum::WORLDBOSS()->id) == 1;
-    const double window = on ? Utils::isWorldBossStart() : 0;
+    const double window = Contests::isRunning(CampaignEnum::WORLDBOSS()) ? Utils::isWorldBossStart() : 0;
     _tfDown.setVisible(window < 0);
     _mcDown.setVisible(window < 0);
     _btnAction.setVisible(window > 0);
@@ -119,7 +118,7 @@ void WorldBossView::showBoard() {
 
 void WorldBossView::tickCooldown() {
     const auto own = ownEntry();
-    const int left = own ? toInt(own->attackcdtime - TimeUtils::getClientTime() / 1000) : 0;
+    const int left = own ? toInt(Contests::secondsUntil(own->attackcdtime)) : 0;
     const bool cooling = left > 0;
     _tfCountdown.setText(cooling ? toText(left) : QString());
     _mcCountdown.setVisible(cooling);
@@ -129,10 +128,7 @@ void WorldBossView::tickCooldown() {
 }
 
 void WorldBossView::onBtnAction() {
-    const auto play = [](const Value& answer) {
-        if (const auto fight = answer["result"].as<PKResultVO>())
-            App::dialog->showPanel<BattleFightView>({.result = fight, .panel = Screen::of<WorldBossView>()});
-    };
+    const auto play = [](const Value& answer) { Contests::playFight(answer, Screen::of<WorldBossView>()); };
     Utils::forgetObtainedItems();
     App::action->worldboss.attack({shown, play});
 }

@@ -2,7 +2,7 @@
 
 #include "assets/AssetRegistry.h"
 #include "game/Game.h"
-#include "routes/hero.h"
+#include "game/common/Rivals.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ void showPlace(BattleRankItemUI& row, const QString& place) {
 }
 
 void showPlayer(BattleRankItemUI& row, const Ref<PassportVO>& player) {
-    const auto leader = player->stagefighter.value(0).as<PlayerHeroVO>();
+    const auto leader = leaderOf(player);
     row._mcHero.setDataSource(leader ? leader->template_ : QString());
     if (leader)
-        row._mcHero.onClick = [=] { App::dialog->showPanel<HeroShipInfoView>({player, leader}, false); };
+        offerLineUp(row._mcHero, player);
     row._tfName.setText(player->name);
     row._tfLv.setText("Lv." + toText(isNonZero(player->level) ? player->level : 1));
     row._tfVip.setNumber(player->vip);

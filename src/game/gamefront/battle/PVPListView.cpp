@@ -3,10 +3,10 @@
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
+#include "game/common/Rivals.h"
 #include "game/gamefront/adventure/Contests.h"
 #include "game/gamefront/index/PlayerFigures.h"
 #include "routes/adventure.h"
-#include "routes/hero.h"
 #include "routes/shop.h"
 #include "utils/ComponentUtils.h"
 
@@ -27,7 +27,7 @@ int yesterdaysBand() {
 void drawHolder(LadderRowUI& cell, const Value& holder) {
     if (const auto player = holder.as<PassportVO>()) {
         cell._mcInfo._tfName.setText(player->name);
-        cell._mcHero.setDataSource(Contests::leaderOf(player));
+        cell._mcHero.setDataSource(leaderOf(player));
     } else {
         const auto robot = App::db->get<LadderVO>(holder.text());
         const auto fighter = robot ? robot->fighters.value(0) : nullptr;
@@ -105,23 +105,23 @@ void PVPListView::drawRow(LadderRowUI& cell, const Value& row) {
 
     const auto offer = [&button = cell._btnUse](const char* label, Tone tone, std::function<void()> action) {
         button.setVisible(true);
+        button.setDisabled(false);
         button.setLabel(label);
         button.setTone(tone);
         button.onClick = std::move(action);
     };
-    if (relation == u"opponent")
+    if (relation == u"opponent") {
         offer("挑战", Tone::Orange, [=, this] { challenge(rank); });
-    else if (relation == u"enemy")
+    } else if (relation == u"enemy") {
         offer("反击", Tone::Red, [=, this] { challenge(rank); });
-    else if (relation == u"self")
+    } else if (relation == u"self") {
         offer("刷新", Tone::Green, [this] { _mcBattles.refresh(); });
-    else if (relation == u"top10" && player)
-        offer("显示", Tone::Blue, [=] {
-            App::dialog->showPanel<HeroShipInfoView>({.passport = player, .heroId = player->stagefighter.value(0)},
-                                                     false);
-        });
-    else
+    } else if (relation == u"top10" && player) {
+        offer("显示", Tone::Blue, nullptr);
+        offerLineUp(cell._btnUse, player);
+    } else {
         cell._btnUse.setVisible(false);
+    }
 }
 
 void PVPListView::drawBand(LadderBandUI& cell, const Ref<LadderScoreVO>& band) {
@@ -164,6 +164,5 @@ void PVPListView::onExecuteComplete(const Value& answer) {
     showRows(answer["list"]);
     if (const auto error = answer["result"].as<ErrorCodeVO>())
         return App::dialog->alert(ComponentUtils::getErrorMessage(error->id));
-    App::dialog->showPanel<BattleFightView>(
-        {.result = answer["result"].as<PKResultVO>(), .panel = Screen::of<PVPListView>()});
+    Contests::playFight(answer, Screen::of<PVPListView>());
 }

@@ -16,7 +16,7 @@ FriendAddView::FriendAddView() {
             _tfText.setText("");
     };
     _mcItem.onRender([this](FoundPlayerUI& cell, const Ref<PassportVO>& player) {
-        cell.showPlayer(*player);
+        cell.showPlayer(player);
         cell._btnUse.onClick = [this, player] { App::action->friend_.add(player->id, {shown, [this] { close(); }}); };
     });
 }

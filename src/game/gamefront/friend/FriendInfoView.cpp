@@ -3,20 +3,18 @@
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
+#include "game/common/Rivals.h"
 #include "game/gamefront/friend/Reports.h"
 #include "routes/battle.h"
 #include "routes/friend.h"
-#include "routes/hero.h"
 
 namespace {
 
 void onFriendRender(ContactUI& cell, const Contact& contact) {
     const auto record = contact.record;
-    record ? cell.showPlayer(*record) : cell.showStranger(contact.name);
-    cell._btnuse.setVisible(record && !record->stagefighter.empty());
-    cell._btnuse.onClick = [record] {
-        App::dialog->showPanel<HeroShipInfoView>({.passport = record, .heroId = record->stagefighter.front()}, false);
-    };
+    record ? cell.showPlayer(record) : cell.showStranger(contact.name);
+    cell._btnuse.setVisible(bool(leaderOf(record)));
+    offerLineUp(cell._btnuse, record);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "game/gamefront/friend/PlayerRow.h"
 
-void PlayerRow::showPlayer(const PassportVO& player) {
-    const auto leader = player.stagefighter.value(0).as<PlayerHeroVO>();
+#include "game/common/Rivals.h"
+
+void PlayerRow::showPlayer(const Ref<PassportVO>& player) {
+    const auto leader = leaderOf(player);
     _mcInfo.setDataSource(leader ? leader->templateDict() : Ref<HeroVO>());
-    _tfName.setText(player.name);
-    _tfLv.setText("Lv." + toText(orZero(player.level)));
-    _tfVip.setNumber(player.vip);
+    _tfName.setText(player->name);
+    _tfLv.setText("Lv." + toText(orZero(player->level)));
+    _tfVip.setNumber(player->vip);
     _mcLv.setVisible(true);
 }
 

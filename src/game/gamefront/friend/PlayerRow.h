@@ -6,7 +6,7 @@ class PlayerRow : public PlayerRowUI {
 public:
     using PlayerRowUI::PlayerRowUI;
 
-    void showPlayer(const PassportVO& player);
+    void showPlayer(const Ref<PassportVO>& player);
     /// Of a stranger only the name is known.
     void showStranger(const QString& name);
 };

@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/common/Guidance.h"
-#include "routes/hero.h"
+#include "game/common/Rivals.h"
 
 BloodyRankView::BloodyRankView() {
     _mcTab.onSelect = [this](int group) { showBoard(group); };
@@ -28,8 +28,6 @@ void BloodyRankView::showRow(BloodyRankRowUI& row, const Value& entry, int index
     row._mcInfo._tfM3.setNumber(reward ? reward->m2 : 0);
 
     const auto player = entry["passport"].as<PassportVO>();
-    const auto leader = player ? player->stagefighter.value(0).as<PlayerHeroVO>() : nullptr;
-    row._mcHero.setDataSource(leader);
-    row._btnUse.setDisabled(!leader);
-    row._btnUse.onClick = [=] { App::dialog->showPanel<HeroShipInfoView>({player, leader}, false); };
+    row._mcHero.setDataSource(leaderOf(player));
+    offerLineUp(row._btnUse, player);
 }

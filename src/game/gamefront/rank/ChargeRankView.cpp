@@ -3,7 +3,7 @@
 #include "core/utils/EventRules.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
-#include "routes/hero.h"
+#include "game/common/Rivals.h"
 
 namespace {
 
@@ -50,14 +50,11 @@ void ChargeRankView::showTab(int tab) {
 
 void ChargeRankView::drawRow(ChargeRankRowUI& row, const Value& entry) const {
     const auto player = entry["passport"].as<PassportVO>();
-    const auto leader = player ? player->stagefighter.value(0).as<PlayerHeroVO>() : nullptr;
+    const auto leader = leaderOf(player);
     row._tfLevel.setNumber(entry["ladderrank"].toNumber());
     row._tfM3.setNumber(entry["score"].toNumber());
     row._tfName.setText(entry["passport"]["name"].text());
     row._tfDesc.setText(rankings[_mcTab.selectedIndex()].rowText);
     row._mcHero.setDataSource(leader ? leader->templateDict() : nullptr);
-    row._btnUse.setDisabled(!leader);
-    row._btnUse.onClick = [player, leader] {
-        App::dialog->showPanel<HeroShipInfoView>({.passport = player, .heroId = leader}, false);
-    };
+    offerLineUp(row._btnUse, player);
 }

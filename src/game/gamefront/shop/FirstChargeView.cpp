@@ -1,6 +1,7 @@
 #include "game/gamefront/shop/FirstChargeView.h"
 
 #include "game/Game.h"
+#include "game/common/group/Looks.h"
 
 FirstChargeView::FirstChargeView() {
     _btnCharge.onClick = [] { App::dialog->showPanel<ChargeM2View>(); };
@@ -8,8 +9,7 @@ FirstChargeView::FirstChargeView() {
         cell._mcInfo.setDataSource(gift);
         cell._mcEffect.play();
     });
-    if (const auto presenter = App::db->get<HeroVO>("hero_23"))
-        _mcHero.setSkin(presenter->getPic());
+    _mcHero.setSkin(Looks::figureOf("hero_23"));
 }
 
 void FirstChargeView::init() {

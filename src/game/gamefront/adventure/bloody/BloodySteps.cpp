@@ -67,7 +67,7 @@ void BloodyEnhanceItemView::setDataSource(const Ref<CampaignBloodVO>& run) {
     _mcInfo.setDataSource(run);
     Records<BloodyEnhanceVO> offers;
     for (const QString& id : run->enhance.split(u','))
-        if (const auto offer = App::db->get<BloodyEnhanceVO>(id))
+        if (const auto offer = App::db->get<BloodyEnhanceVO>(id); offer && offer->attrhero && offer->select)
             offers.push_back(offer);
     _mcList.setRows(offers);
 }

@@ -3,8 +3,9 @@
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
+#include "game/common/group/Looks.h"
+#include "game/gamefront/adventure/Contests.h"
 #include "game/gamefront/adventure/bloody/TowerRules.h"
-#include "routes/battle.h"
 #include "routes/rank.h"
 
 namespace {
@@ -24,8 +25,7 @@ void onPick(List<Cell, Row>& list, F picked) {
 
 BloodyView::BloodyView() {
     back = {Screen::of<ActivityView>()};
-    if (const auto host = App::db->get<HeroVO>("hero_60"))
-        _mcIcon.setSkin(host->getPic());
+    _mcIcon.setSkin(Looks::figureOf("hero_60"));
     _btnRule.onClick = [] { App::dialog->showPanel<QualifierRuleView>({"png.dialog.txt.魔王规则"}, false); };
     _btnRank.onClick = [] { App::dialog->showPanel<BloodyRankView>({}, false); };
     _mcStart._btnStart.onClick = [this] { onStart(); };
@@ -95,10 +95,7 @@ void BloodyView::onOffer(const Ref<BloodyEnhanceVO>& offer) {
 }
 
 void BloodyView::onDifficulty(const Ref<BloodyDifficultyVO>& difficulty) {
-    const auto play = [](const Value& answer) {
-        if (const auto fight = answer["result"].as<PKResultVO>())
-            App::dialog->showPanel<BattleFightView>({.result = fight, .panel = Screen::of<BloodyView>()});
-    };
+    const auto play = [](const Value& answer) { Contests::playFight(answer, Screen::of<BloodyView>()); };
     Utils::forgetObtainedItems();
     App::action->bloody.battle(difficulty->id, {shown, play});
 }

@@ -25,7 +25,7 @@ struct QualifierUI : UIPanel {
     DECOR(Plate, at(912, 24, 256, 48), {Plate::Strip});
     DECOR(Words, at(926, 33, 112, 30), {"png.dialog.btn.剩余积分"});
     CONTROL(BitmapText, _tfQualifierscore, at(1044, 35, 112, 26), {.glyphs = glyphs::money, .align = Align::Center, .spaceX = -2});
-    CONTROL(Button, _btnRank, at(14, 640, 244, 60), {"png.dialog.btn.btn_排行1"});
+    CONTROL(Button, _btnRank, at(82, 602, 108, 108), {"png.dialog.btn.btn_排行"});
     CONTROL(Button, _btnShop, at(1090, 602, 108, 108), {"png.dialog.btn.积分商城"});
 
     CONTROL(Box, _rankbox, at(266, 116));
@@ -45,6 +45,7 @@ struct QualifierUI : UIPanel {
     DECOR(Image, at(646, 330, 374, 374), {"png.dialog.qualifier.榜", 48});
     DECOR(Heading, at(668, 344, 330, 36), {.text = "战　况", .size = theme::large, .align = Align::Center});
     DECOR(Plate, at(666, 384, 334, 200), {Plate::Well});
+    CONTROL(Label, _tfNoLog, at(668, 388, 328, 192), {.text = "每轮的胜负将在此播报", .colour = theme::faint, .align = Align::Center});
     CONTROL(TextArea, _tfDesc, at(668, 388, 328, 192), {.size = theme::small, .readOnly = true, .markup = true, .bar = theme::verticalBar});
     CONTROL(PlateButton, _btnAction, centredAt(833, 638, 230, 74), {.tone = Tone::Red});
     CONTROL(Words, _mcAction, centredAt(115, 37, 120, 42).in(_btnAction), {"png.dialog.txt.参赛"});

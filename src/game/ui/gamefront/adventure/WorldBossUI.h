@@ -46,8 +46,8 @@ struct WorldBossUI : UIPanel {
     DECOR(Icon, at(10, 4, 36, 28).in(_mcBox), {"png.dialog.icon.元宝"});
     CONTROL(BitmapText, _tfM2, at(50, 5).in(_mcBox));
 
-    CONTROL(Words, _mcDown, at(712, 588, 220, 46), {"png.dialog.txt.仙界倒计时"});
-    CONTROL(Label, _tfDown, at(712, 640, 220, 48), {.size = theme::large, .colour = theme::gold, .align = Align::Center, .plate = theme::nameStrip, .padding = 10});
+    CONTROL(Words, _mcDown, at(738, 598, 200, 42), {"png.dialog.txt.仙界倒计时"});
+    CONTROL(Label, _tfDown, at(738, 646, 200, 48), {.size = theme::large, .colour = theme::gold, .align = Align::Center, .plate = theme::nameStrip, .padding = 10});
     CONTROL(Button, _btnRule, modeRule, {"png.dialog.btn.规则"});
     DECOR(Button, modeExit, {"png.battle.战场返回"});
 };

@@ -1,11 +1,10 @@
 #include "game/ui/gamefront/bonus/RewardParts.h"
 
-#include "db/DataBase.h"
+#include "game/common/group/Looks.h"
 
 Portrait::Portrait(const Props& props)
     : halo(add<Icon>({}, {"png.index.btn.外发光"})), figure(add<Icon>()) {
-    if (const auto hero = App::db->get<HeroVO>(props.heroId))
-        figure.setSkin(hero->getPic());
+    figure.setSkin(Looks::figureOf(props.heroId));
 }
 
 void Portrait::resized() {

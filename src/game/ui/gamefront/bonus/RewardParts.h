@@ -18,7 +18,7 @@ struct DayTabUI : UIClip {
         : UIClip(156, 80) {}
     CONTROL(Clip, _mcBg, at(0, 0, 156, 80).named("selectBox"), {.skin = "png.dialog.btn.tab_侧边", .rows = 2, .grid = 20});
     DECOR(Words, at(18, 18, 120, 44), {"png.dialog.txt.第天"});
-    CONTROL(BitmapText, _tfDay, at(58, 27, 40, 26), {.align = Align::Center});
+    CONTROL(BitmapText, _tfDay, at(58, 14, 40, 52), {glyphs::large, Align::Center});
     CONTROL(Plate, _mcToday, at(-3, -3, 162, 86), {Plate::Highlight});
 };
 

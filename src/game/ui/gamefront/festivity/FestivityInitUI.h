@@ -4,7 +4,7 @@
 #include "game/gamefront/festivity/HalfPriceItemView.h"
 
 struct FestivityDayUI : DayTabUI {
-    CONTROL(Icon, _mcEnable, at(118, 44, 34, 32), {"png.dialog.icon.对勾"});
+    CONTROL(Icon, _mcEnable, at(130, 54, 30, 28), {"png.dialog.icon.对勾"});
     CONTROL(RedDot, _mcPoint, at(134, -6));
 };
 
