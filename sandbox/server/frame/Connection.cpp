@@ -23,9 +23,12 @@ Value Connection::perform(const Request& request) {
     const auto task = playing() ? call.db.get<TaskVO>(call.player().task) : nullptr;
     Transaction transaction(*realm);
     handler(call);
-    if (task && task->action && task->action->uuid == QString(request.name).replace(u'.', u'_'))
-        call.finishTask();
-    runHooks(&Hooks::afterCall, call);
+    // A call whose result is an error still sends its changes, but counts towards nothing.
+    if (!call.answer["result"].as<ErrorCodeVO>()) {
+        if (task && task->action && task->action->uuid == QString(request.name).replace(u'.', u'_'))
+            call.finishTask();
+        runHooks(&Hooks::afterCall, call);
+    }
     if (!call.bareList)
         addChanges(call.answer);
     transaction.commit();

@@ -30,9 +30,9 @@ void attack(Call& call) {
     if (holder) {
         const auto result = fight(lineUpOf(call.db, player), lineUpOf(call.db, *holder), call.realm.random);
         call.result(result);
-        leaveReport(call, "challenge", *holder, toText(campaign->ranks.indexOf(seat) + 1));
         if (result->winner != 1)
             return;
+        reportDefeat(call, "challenge", *holder, toText(campaign->ranks.indexOf(seat) + 1));
     }
     if (former)
         put(call.server().challengeboard, former->id, holder);

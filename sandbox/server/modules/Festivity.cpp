@@ -1,19 +1,55 @@
 #include "server/frame/Module.h"
 
+#include <cmath>
+
 namespace sandbox {
 namespace {
 
-/// Checks what the server counts, the level and the charges. For holdings and ranks it takes the client's word.
-void markReached(Call& call, const FestivityGoal& goal, const FestivityCondVO& condition) {
-    PassportVO& player = call.player();
-    call.require(!player.festivityitems.contains(goal.id));
+double heroesOfGrade(const Turn& turn, const QString& uuid) {
+    return double(std::ranges::count_if(turn.player().playerheroList(), [&](const auto& hero) {
+        const auto born = turn.find<HeroVO>(hero->template_)->cat->quality;
+        const auto grade = hero->stage > 0 ? born->upgradeQuality.value(toInt(hero->stage)) : born;
+        return grade && grade->uuid == uuid;
+    }));
+}
+
+double piecesThat(const Turn& turn, const auto& fit) {
+    return double(std::ranges::count_if(turn.player().equipList(), fit));
+}
+
+/// What `param1` is compared with; unset for a condition that counts nothing.
+double countFor(const Turn& turn, const FestivityGoal& goal, const FestivityCondVO& condition) {
+    const PassportVO& player = turn.player();
     if (condition.stat)
-        call.require(numberIn(player.festivitystat, condition.uuid) >= goal.param1);
-    else if (condition.uuid == u"levelup")
-        call.require(player.level >= goal.param1);
-    else if (condition.uuid == u"m3")
-        call.require(player.m3 >= goal.param1);
-    player.festivityitems.push_back(goal.id);
+        return numberIn(player.festivitystat, condition.uuid);
+    const std::map<QString, double> counts{
+        {"levelup", player.level},
+        {"m3", orZero(player.m3)},
+        {"techstars", player.techstars.size()},
+        {"heropink", heroesOfGrade(turn, "0")},
+        {"herogold", heroesOfGrade(turn, "4")},
+        {"equipupgrade", piecesThat(turn, [&](const auto& piece) { return piece->amount >= goal.param2; })},
+        {"equipqualify",
+         piecesThat(turn, [&](const auto& piece) { return turn.find<EquipVO>(piece->item)->quality->uuid == u"0"; })}};
+    const auto found = counts.find(condition.uuid);
+    return found == counts.end() ? unsetNumber : found->second;
+}
+
+bool isReached(const Turn& turn, const FestivityGoal& goal, const FestivityCondVO& condition) {
+    if (condition.uuid == u"ladderrank")
+        return turn.player().ladderrank <= goal.param1;
+    if (condition.uuid == u"warbreak") {
+        const QString open = turn.player().currentwar.section(u'_', 1);
+        return std::pair(toNumber(open.section(u'.', 0, 0)), toNumber(open.section(u'.', 1))) >=
+               std::pair(goal.param1, goal.param2);
+    }
+    const double count = countFor(turn, goal, condition);
+    return std::isnan(count) || count >= goal.param1;
+}
+
+void markReached(Call& call, const FestivityGoal& goal, const FestivityCondVO& condition) {
+    call.require(!call.player().festivityitems.contains(goal.id) && isReached(call, goal, condition));
+    call.player().festivityitems.push_back(goal.id);
 }
 
 void draw(Call& call) {
@@ -54,9 +90,10 @@ void countGoals(Call& call) {
         addTo(player.festivitystat, found->second.first, found->second.second);
     if (!call.request.name.startsWith(u"bloody."))
         return;
-    for (const auto& run : {player.bloodyarchive1, player.bloodyarchive2, player.bloodyarchive3})
-        if (const auto passed = run ? call.db.get<BloodyStageGroupVO>(run->before) : nullptr) {
-            keepBest(call, "bloodystage", toInt(passed->uuid.section(u'_', 0, 0)));
+    for (const auto& run : {player.bloodyarchive1, player.bloodyarchive2})
+        if (run) {
+            // Stages count from 0, so the number of the next is the count of those passed.
+            keepBest(call, "bloodystage", toInt(run->step.section(u'_', 1, 1)));
             keepBest(call, "bloodystar", run->staramount);
         }
 }

@@ -75,12 +75,12 @@ Ref<PKResultVO> fightFor(Call& call, int rank) {
     if (!won) {
         player.laddercdtime = call.now() + cooldownAfterDefeat;
     } else if (rank < player.ladderrank) {
-        if (holder)
+        if (holder) {
             holder->ladderrank = player.ladderrank;
+            reportDefeat(call, "ladder", *holder, toText(holder->ladderrank));
+        }
         player.ladderrank = rank;
     }
-    if (holder)
-        leaveReport(call, "ladder", *holder, toText(player.ladderrank));
     return result;
 }
 

@@ -21,6 +21,14 @@ void leaveReport(Turn& turn, const QString& type, const PassportVO& competitor, 
     put(turn.player().reports, report->id, report);
 }
 
+void reportDefeat(Turn& turn, const QString& type, const PassportVO& defender, const QString& ext) {
+    for (auto& [account, role] : turn.realm.roles)
+        if (role.id == defender.id) {
+            Turn loser(turn.realm, role);
+            leaveReport(loser, type, turn.player(), ext);
+        }
+}
+
 void awardPrize(Turn& turn, const QString& recordId, const Records<RewardRow>& rewards) {
     for (const auto& reward : rewards)
         turn.grant(reward->item->id, reward->value);

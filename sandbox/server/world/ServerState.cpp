@@ -17,19 +17,37 @@ struct CelebrationPlan {
 };
 
 const CelebrationPlan celebrationPlans[] = {
-    {"compensate", "开服贺礼", "烽火初燃，全服的主公都可领取一份贺礼。", {0}},
+    {"compensate", "开服贺礼", "烽火初燃，群雄并起！\n全服的主公都可领取一份贺礼，以壮行色。\n每位主公限领一次。", {0}},
     {"dailylogin", "连日点卯", "活动期间连续登录，每天都有犒赏。", {1, 2, 3, 4, 5}},
     {"supply", "累充豪礼", "活动期间累计充值达标，即可领取。", {300, 1000, 3000, 10000}},
     {"consume", "一掷千金", "活动期间累计消费元宝达标，即可领取。", {500, 2000, 5000}},
     {"dailysupply", "日进斗金", "连续每天充值，奖励逐日加厚。", {1, 2, 3}},
-    {"finance", "钱庄理财", "购买理财之物，每天可在背包中领取收益。", {}},
-    {"monthlycard", "月卡回馈", "持有月卡的主公可额外领取一份。", {0}},
-    {"testsupply", "旧部归来", "在历史服充值过的主公可领取返还。", {0}},
-    {"supplygift", "充值有礼", "活动期间任意充值，即有薄礼相赠。", {0}},
-    {"war", "战役加赠", "活动期间，战役有几率额外掉落以下物品。", {0}},
-    {"dashbroad", "争霸冲榜", "活动结束时，争霸前三名可获重赏。", {1, 2, 3}},
-    {"supplyrank", "充值排行", "活动期间充值最多的主公可获重赏。", {1, 2, 3}},
-    {"consumerank", "消费排行", "活动期间消费最多的主公可获重赏。", {1, 2, 3}},
+    {"finance",
+     "钱庄理财",
+     "钱庄开张，一本万利！\n购买理财之物，每天可在行囊中领取收益。\n活动期间每种限购一件，部分需要 VIP 等级。",
+     {}},
+    {"monthlycard",
+     "月卡回馈",
+     "感谢主公一路相伴！\n月卡仍在有效期内的主公，可额外领取一份厚礼。\n每位主公限领一次。",
+     {0}},
+    {"testsupply", "旧部归来", "故人归来，旧账不忘！\n在历史服充值过的主公可领取返还。", {0}},
+    {"supplygift",
+     "充值有礼",
+     "兵马未动，粮草先行！\n活动期间任意充值，即有薄礼相赠。\n充值时留下联系方式，还可获得话费返还。",
+     {0}},
+    {"war", "战役加赠", "敌军辎重，尽入我手！\n活动期间，战役有几率额外掉落以下物品。", {0}},
+    {"dashbroad",
+     "争霸冲榜",
+     "逐鹿中原，谁主沉浮？\n活动结束时，争霸前三名可获重赏。\n名次以结束那一刻为准。",
+     {1, 2, 3}},
+    {"supplyrank",
+     "充值排行",
+     "富甲一方，名扬四海！\n活动期间充值最多的主公可获以下重赏。\n前往排行榜，可查看当前的名次。",
+     {1}},
+    {"consumerank",
+     "消费排行",
+     "千金散尽还复来！\n活动期间消费最多的主公可获以下重赏。\n前往排行榜，可查看当前的名次。",
+     {1}},
     {"cdkey", "同袍礼包", "等级达标即可领取礼包码，赠给好友。", {}},
 };
 
@@ -44,7 +62,7 @@ Ref<CelebrationVO> celebrationOf(const CelebrationPlan& plan, double start) {
     celebration->endtime = start + 14 * day;
     const bool byPlace = kind == "dashbroad" || kind.endsWith("rank");
     for (int index = 0; const int tier : plan.tiers) {
-        const int size = byPlace ? int(plan.tiers.size()) - index : index + 1;
+        const int size = byPlace ? 4 - tier : index + 1;
         for (const auto& [item, unit] : {std::pair("attruse_m2", 50), {"attruse_m1", 20000}, {"itemopenbox_1", 1}})
             celebration->rewards.push_back(Value::object({{"item", item}, {"value", unit * size}, {"weight", tier}}));
         ++index;

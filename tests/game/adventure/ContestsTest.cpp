@@ -2,6 +2,7 @@
 #include "game/gamefront/adventure/Tournament.h"
 #include "routes/adventure.h"
 #include "routes/battle.h"
+#include "routes/hero.h"
 #include "support/GameTest.h"
 #include "support/Spy.h"
 #include "ui/Button.h"
@@ -30,13 +31,13 @@ struct ContestTest : GameTest {
     }
 };
 
-TEST_F(ContestTest, ALadderFightBeyondTheFreeOnesAsksForBothPricesAndLeavesAReport) {
+TEST_F(ContestTest, ALadderFightBeyondTheFreeOnesAsksForBothPrices) {
     edit([](sandbox::Turn& turn) {
         turn.player().freeladder = turn.vip()->pvp + 2;
         turn.player().laddercdtime = turn.now() + 60;
     });
     const double gold = player().m2;
-    const int reports = player().reportsList().size();
+    const double fights = numberIn(player().festivitystat, "ladderamount");
     open<PVPListView>();
     EXPECT_EQ(ui.text("PVPListView._tfTimes"), "0");
     ui.tap("PVPListView._mcBattles.4._btnUse");
@@ -48,7 +49,53 @@ TEST_F(ContestTest, ALadderFightBeyondTheFreeOnesAsksForBothPricesAndLeavesARepo
     EXPECT_TRUE(isOpen<PVPListView>());
     EXPECT_EQ(lastCall(), "ladder.list()");
     EXPECT_EQ(player().m2, gold - 30);
-    EXPECT_EQ(player().reportsList().size(), reports + 1);
+    EXPECT_EQ(numberIn(player().festivitystat, "ladderamount"), fights + 1);
+}
+
+TEST_F(ContestTest, TheReportOfALadderFightGoesToWhoeverLostHisRank) {
+    Ref<PassportVO> defender;
+    edit([&](sandbox::Turn& turn) {
+        sandbox::Role& role = turn.realm.roleOf("other");
+        sandbox::Turn(turn.realm, role).createRole("新兵", "hero_7");
+        defender = role.player;
+        defender->ladderrank = 299;
+        turn.player().ladderrank = 300;
+        turn.player().reports = nullptr;
+    });
+    open<PVPListView>();
+    ui.tap("PVPListView._mcBattles.3._btnUse");
+    leaveFight();
+    EXPECT_EQ(player().ladderrank, 299);
+    EXPECT_TRUE(player().reportsList().empty());
+    ASSERT_EQ(defender->reportsList().size(), 1);
+    EXPECT_EQ(defender->reportsList()[0]->competitorname, player().name);
+    EXPECT_EQ(defender->reportsList()[0]->ext, "300");
+}
+
+TEST_F(ContestTest, TheTopTenAndTheSeatsOpenTheirHoldersLineUps) {
+    edit([](sandbox::Turn& turn) { turn.realm.rivals[1]->stagefighter = {}; });
+    spyOn<HeroShipInfoView>();
+    open<PVPListView>();
+    ui.tap("PVPListView._mcTab.1");
+    ui.tap("PVPListView._mcBattles.0._btnUse");
+    const auto first = Spy<HeroShipInfoView>::take();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->passport->name, ui.text("PVPListView._mcBattles.0._mcInfo._tfName"));
+    EXPECT_FALSE(ui.canTap("PVPListView._mcBattles.1._btnUse"));
+    ui.tap("PVPListView._mcTab.0");
+    ui.rest();
+    EXPECT_TRUE(ui.canTap("PVPListView._mcBattles.1._btnUse"));
+
+    open<ChallengeView>();
+    ui.tap("ChallengeView._mcPosList.4._btnInfo");
+    ui.tap("PlayerInfoView._btnHero");
+    EXPECT_FALSE(Spy<HeroShipInfoView>::take()) << "the seat is empty";
+    ui.tap("PlayerInfoView.close");
+    ui.tap("ChallengeView._mcPosList.2._btnInfo");
+    ui.tap("PlayerInfoView._btnHero");
+    const auto holder = Spy<HeroShipInfoView>::take();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->passport->name, ui.text("ChallengeView._mcPosList.2._tfName"));
 }
 
 TEST_F(ContestTest, AnOutdatedLadderRowShowsTheErrorsMessageAndTheNewList) {
@@ -58,6 +105,7 @@ TEST_F(ContestTest, AnOutdatedLadderRowShowsTheErrorsMessageAndTheNewList) {
     ui.untilShown("排名已经变化");
     EXPECT_FALSE(isOpen<BattleFightView>());
     EXPECT_TRUE(ui.shows("299"));
+    EXPECT_FALSE(player().getHomework("homework_4")) << "no fight took place";
 }
 
 TEST_F(ContestTest, OnlyYesterdaysBandIsClaimedAndOnlyOnce) {
@@ -124,6 +172,7 @@ TEST_F(ContestTest, ATournamentRunsFromEnrolmentThroughAByeToItsEnd) {
     EXPECT_TRUE(ui.text("QualifierView._tfDesc").contains("恭喜您，本轮轮空。取得胜利,获得积分100。"));
     EXPECT_EQ(ui.text("QualifierView._tfmineIntegral"), toText(player().qualifierscore - 1500));
     ui.until([&] { return ui.visible("QualifierView._btnAction"); }, 15'000);
+    EXPECT_EQ(numberIn(player().festivitystat, "qualifier"), 8);
 }
 
 TEST_F(ContestTest, ARoundKeepsItsOwnFightAndReplaysTheTrueWinner) {

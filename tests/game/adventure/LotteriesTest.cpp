@@ -22,6 +22,27 @@ TEST_F(LotteryTest, FiveNumbersAreSentAscendingAndLockTheGrid) {
     EXPECT_FALSE(ui.visible("LuckyView._btnRandom"));
 }
 
+TEST_F(LotteryTest, TheNextDayDrawsAndPaysByTheNumbersHit) {
+    open<LuckyView>();
+    ui.tap("LuckyView._btnRandom");
+    ui.tap("LuckyView._btnAction");
+    ui.rest();
+    const QString bet = player().vote;
+    const double copper = player().m1;
+    edit([](sandbox::Turn& turn) { turn.role.day = "yesterday"; });
+    ui.advance(2000);
+    const QStringList draw = App::db->server->lastvote.split(u':');
+    const auto hits = std::ranges::count_if(bet.split(u':'), [&](const QString& n) { return draw.contains(n); });
+    ASSERT_GT(hits, 0) << "this seed shows no prize";
+    EXPECT_EQ(player().m1 - copper, App::db->votereward[5 - int(hits)]->rewards.back()->value);
+    ui.tap("ItemAlertView._btnOk");
+
+    open<LuckyView>();
+    EXPECT_TRUE(ui.visible("LuckyView._btnRandom"));
+    ui.tap("LuckyView._btnInfo");
+    EXPECT_EQ(ui.text("VoteRewardView._tfPlayerVote"), bet);
+}
+
 TEST_F(LotteryTest, TheOwnLastBetShowsForADay) {
     open<VoteRewardView>();
     EXPECT_EQ(ui.text("VoteRewardView._tfPlayerVote"), "3:7:12:18:20");

@@ -35,6 +35,27 @@ TEST_F(MiniGameTest, AStarMapIsWonInOrderAndTheNextLostOutOfOrder) {
     EXPECT_TRUE(ui.visible("LineStarView._btnAction"));
 }
 
+TEST_F(MiniGameTest, TheLastStarMapLeadsBackToTheStart) {
+    const auto series = AdventureMissionEnum::STARGAZING();
+    edit([&](sandbox::Turn& turn) {
+        sandbox::put(turn.player().adventuremission, series->id, series->missions.size() - 1);
+    });
+    std::vector<QPointF> stars;
+    for (const Value& star : series->missions.back()->extra["stars"].items())
+        stars.emplace_back(star["x"].toNumber(), star["y"].toNumber());
+    open<AdventureGameView>({series});
+    ui.tap("LineStarView._btnAction");
+    recall(stars);
+    ui.tap("ItemAlertView._btnOk");
+    ui.tap("LineStarView._btnNext");
+    ui.rest();
+    EXPECT_EQ(lastCall(), "adventure.stop(1)");
+    EXPECT_FALSE(ui.visible("AdventureGameView._mcLevel"));
+    EXPECT_FALSE(ui.visible("LineStarView._btnNext"));
+    ui.tap("LineStarView._btnAction");
+    ui.untilShown("今日的关卡已全部通过");
+}
+
 TEST_F(MiniGameTest, ArcheryStartsOnceAndRecoversFromARefusal) {
     open<AdventureGameView>({AdventureRandomEnum::ARCHERY()});
     server.hold("adventure.start");

@@ -61,8 +61,10 @@ TEST_F(TrialTower, TwoRunsLeadToTheResultAndTheBoard) {
     tap("_mcStart._btnArchive");
     ASSERT_TRUE(at("_mcBattle"));
     EXPECT_EQ(ui.text("BloodyView._mcBattle._mcInfo._tfStep"), "14");
+    EXPECT_EQ(numberIn(player().festivitystat, "bloodystar"), 42);
     tap("_mcBattle._mcList.0");
     ASSERT_TRUE(at("_mcDraw"));
+    EXPECT_EQ(numberIn(player().festivitystat, "bloodystage"), 15);
     tap("_mcDraw._btnDraw");
     ASSERT_TRUE(at("_mcEnhance"));
     tap("_mcEnhance._mcList.0");

@@ -27,7 +27,7 @@ TEST_F(Bonus, TasksInProgressComeFirstAndThoseDoneLast) {
     App::db->get<HomeworkVO>("homework_3")->dialog = nullptr;
     open<HomeworkView>();
     EXPECT_FALSE(ui.visible(tasks + "_mcList.0._btnGo"));
-    EXPECT_EQ(ui.text(tasks + "_mcList.2"), "勇闯魔窟 开始魔王试炼 1 次。 可获活跃度 10 已完成 0/1 前往");
+    EXPECT_EQ(ui.text(tasks + "_mcList.2"), "勇闯魔窟 开始魔王的游戏 1 次。 可获活跃度 10 已完成 0/1 前往");
     EXPECT_EQ(ui.text(tasks + "_mcList.8"), "求贤若渴 招募武将 2 次。 活跃度 +20");
     ui.tap(tasks + "_mcList.1._btnGo");
     ui.rest();

@@ -66,6 +66,25 @@ TEST_F(Festivity, AClaimedGoalStaysStampedWhenItsConditionLapses) {
     EXPECT_TRUE(isOpen<ChargeM2View>());
 }
 
+TEST_F(Festivity, TheSandboxPaysExactlyTheGoalsThatTheClientTakesForReached) {
+    edit([](sandbox::Turn& turn) {
+        turn.player().festivityitems = {};
+        turn.player().ladderrank = 300;
+    });
+    const auto claim = [&](const Ref<FestivityGoal>& goal, const Ref<FestivityCondVO>& condition, const auto& send) {
+        const bool reached = Utils::isFestivityComplete(goal, condition).isClick;
+        send();
+        ui.settle();
+        EXPECT_EQ(Goals::isClaimed(*goal), reached) << goal->id.toStdString();
+    };
+    for (const auto& day : App::db->festivity)
+        for (const auto& goal : day->settings)
+            claim(goal, goal->cond, [&] { App::action->festivity.draw(goal->id, "0"); });
+    for (const auto& archive : App::db->festivityarchive)
+        for (const auto& step : archive->settings)
+            claim(step, archive->cond, [&] { App::action->festivity.archive(step->id, {}); });
+}
+
 TEST_F(Festivity, AHeroGiftNeedsAChoiceAndThenLeavesItsPage) {
     open<FestivityInitView>();
     showPage(0, 2);
