@@ -21,23 +21,31 @@ QImage decoded(QByteArray bytes) {
 
 } // namespace
 
-QImage BulkLoader::cached(const QString& address) const {
-    const QImage* held = pictures.object(address);
-    return held ? *held : QImage();
+BulkLoader::Loaded BulkLoader::cached(const QString& address) const {
+    const Loaded* held = pictures.object(address);
+    return held ? *held : Loaded();
 }
 
-void BulkLoader::load(const QString& address, Callback<const QImage&> done) {
+BulkLoader::Loaded BulkLoader::decode(const QString& address, const QByteArray& file) {
+    if (const Loaded* held = pictures.object(address))
+        return *held;
+    const Loaded picture{decoded(file), file};
+    if (picture.image.isNull())
+        return {};
+    pictures.insert(address, new Loaded(picture), picture.image.sizeInBytes() + file.size());
+    return picture;
+}
+
+void BulkLoader::load(const QString& address, Callback<const Loaded&> done) {
     auto& callers = waiting[address];
     callers.push_back(std::move(done));
     if (callers.size() > 1)
         return;
     fetcher.fetch(address, [=, this](const std::optional<QByteArray>& bytes) {
-        const QImage image = bytes ? decoded(*bytes) : QImage();
-        if (!image.isNull())
-            pictures.insert(address, new QImage(image), image.sizeInBytes());
-        else if (bytes)
+        const Loaded picture = bytes ? decode(address, *bytes) : Loaded();
+        if (bytes && picture.image.isNull())
             fetcher.onFailed(address + ": not a picture");
         for (const auto& caller : waiting.take(address))
-            guarded([&] { caller(image); });
+            guarded([&] { caller(picture); });
     });
 }

@@ -8,15 +8,23 @@
 /// Loads pictures by address, many at a time, and keeps the most used within a budget.
 class BulkLoader {
 public:
+    /// The image is null for a picture that could not be had.
+    struct Loaded {
+        QImage image;
+        /// Far smaller than the image, and enough to get it back at once.
+        QByteArray file;
+    };
+
     explicit BulkLoader(Fetcher& fetcher) : fetcher(fetcher) {}
 
-    /// Null unless it is at hand.
-    QImage cached(const QString& address) const;
-    /// Completes with a null image on failure.
-    void load(const QString& address, Callback<const QImage&> done);
+    /// Empty unless it is at hand.
+    Loaded cached(const QString& address) const;
+    void load(const QString& address, Callback<const Loaded&> done);
+    /// From the cache, or else from the file.
+    Loaded decode(const QString& address, const QByteArray& file);
 
 private:
     Fetcher& fetcher;
-    QCache<QString, QImage> pictures{32 << 20};
-    QHash<QString, std::vector<Callback<const QImage&>>> waiting;
+    QCache<QString, Loaded> pictures{24 << 20};
+    QHash<QString, std::vector<Callback<const Loaded&>>> waiting;
 };

@@ -28,6 +28,11 @@ void Clip::addedToStage() {
     run();
 }
 
+void Clip::removedFromStage() {
+    running.end();
+    Image::removedFromStage();
+}
+
 void Clip::run() {
     if (isPlaying && stage())
         Runtime::current().timers.doLoop(running, "step", interval, [this] { step(); });

@@ -36,7 +36,7 @@ public:
 protected:
     Picture picture() const override { return Picture::cell(image(), frame % frameCount(), columns, rowCount()); }
     void addedToStage() override;
-    void removedFromStage() override { running.end(); }
+    void removedFromStage() override;
 
 private:
     int rowCount() const { return frameHeight > 0 ? std::max(1, image().height() / frameHeight) : rows; }

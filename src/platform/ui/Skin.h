@@ -11,16 +11,20 @@ public:
     explicit Skin(std::function<void()> arrived) : arrived(std::move(arrived)) {}
 
     const QString& name() const { return current; }
-    const QImage& image() const { return picture; }
+    const QImage& image() const;
     bool loading() const { return isLoading; }
 
     /// False if it shows that already.
     bool set(const QString& name);
+    /// Lets go of the pixels until image() is next asked for: hidden screens would otherwise hold most of the memory.
+    void rest();
 
 private:
     std::function<void()> arrived;
     QString current;
-    QImage picture;
+    QByteArray file;
+    mutable QImage picture;
+    mutable bool resting = false;
     bool isLoading = false;
     Lifetime load;
 };

@@ -73,6 +73,21 @@ TEST_F(Loading, AnImageShowsOnlyItsLatestSkinAndReportsFailure) {
     image.setSkin("./red.png");
     EXPECT_EQ(ui.picture().pixel(39, 39), qRgb(255, 0, 0));
     EXPECT_EQ(loads, (std::vector{false, true}));
+
+    // Off the stage it gives its pixels up, and has them back at once even when the cache has dropped them too.
+    const auto held = image.shared_from_this();
+    image.removeFromParent();
+    ui.picture();
+    red.scaled(2400, 2400).save(root.filePath("large.jpg"));
+    QFile::copy(root.filePath("large.jpg"), root.filePath("larger.jpg"));
+    for (const char* address : {"./large.jpg", "./larger.jpg"})
+        runtime.pictures.load(address, {});
+    ui.settle();
+    ASSERT_TRUE(runtime.pictures.cached("./red.png").image.isNull());
+    QFile::remove(root.filePath("red.png"));
+    stage.addChild(image);
+    EXPECT_EQ(ui.picture().pixel(39, 39), qRgb(255, 0, 0));
+    EXPECT_EQ(loads.size(), 2u);
 }
 
 } // namespace
