@@ -24,5 +24,5 @@ public:
 private:
     QHash<QString, std::shared_ptr<const AssetLibrary>> sources;
     QHash<QString, QImage> added;
-    QCache<QString, QImage> decoded{24 << 20};
+    QCache<QString, QImage> decoded{16 << 20};
 };

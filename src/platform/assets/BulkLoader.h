@@ -25,6 +25,6 @@ public:
 
 private:
     Fetcher& fetcher;
-    QCache<QString, Loaded> pictures{24 << 20};
+    QCache<QString, Loaded> pictures{16 << 20};
     QHash<QString, std::vector<Callback<const Loaded&>>> waiting;
 };

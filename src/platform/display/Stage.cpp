@@ -10,7 +10,7 @@ Stage::Stage(int width, int height) {
 }
 
 void Stage::resized() {
-    constexpr qsizetype framesKept = 14, leastBudget = 48 << 20;
+    constexpr qsizetype framesKept = 9, leastBudget = 24 << 20;
     cache.setBudget(std::max<qsizetype>(leastBudget, toInt64(width() * height()) * 4 * framesKept));
     damage = rect().toRect();
     onResize();

@@ -78,7 +78,7 @@ TEST_F(Loading, AnImageShowsOnlyItsLatestSkinAndReportsFailure) {
     const auto held = image.shared_from_this();
     image.removeFromParent();
     ui.picture();
-    red.scaled(2400, 2400).save(root.filePath("large.jpg"));
+    red.scaled(2000, 2000).save(root.filePath("large.jpg"));
     QFile::copy(root.filePath("large.jpg"), root.filePath("larger.jpg"));
     for (const char* address : {"./large.jpg", "./larger.jpg"})
         runtime.pictures.load(address, {});
