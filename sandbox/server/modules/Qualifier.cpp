@@ -96,7 +96,7 @@ void finish(Turn& turn) {
         result.push_back(Value::object({{"name", member->name}, {"integral", member->score}}));
     }
     turn.server().qualifierresult = result;
-    turn.announce("本届天下烽歌落幕，" + members.front()->name + "夺得魁首！", tournament);
+    turn.announce("本届天下烽歌落幕，" + members.front()->name.toHtmlEscaped() + "夺得魁首！", tournament);
     player.qualifier = player.qualifierenhance0 = player.qualifierenhance1 = 0;
     for (const auto& boost : turn.db.qualifierenhance)
         put(player.qualifierenhance, boost->id, false);
