@@ -14,7 +14,13 @@ TEST_F(ConfigScreensTest, SoundSwitchesActAtOnceButOnlySavingKeepsThem) {
     ui.tap("UserConfigView._btnMusic");
     EXPECT_TRUE(App::sound->muteMusic());
     ui.tap("UserConfigView.close");
+    ui.rest();
     EXPECT_FALSE(App::sound->muteMusic());
+
+    open<UserConfigView>();
+    ui.tap("UserConfigView._btnMusic");
+    App::dialog->closeAllPopup();
+    EXPECT_FALSE(App::sound->muteMusic()) << "dropped by another screen";
 
     open<UserConfigView>();
     ui.tap("UserConfigView._btnEffect");

@@ -31,12 +31,11 @@ void UserConfigView::init() {
     open();
 }
 
-void UserConfigView::close(const QString& type) {
+void UserConfigView::gc() {
     // Unmuting starts the track over, even one that is playing.
     if (App::sound->muteMusic() != Config::userConfig.muteMusic)
         App::sound->setMuteMusic(Config::userConfig.muteMusic);
     App::sound->setMuteEffect(Config::userConfig.muteEffect);
-    UserConfigUI::close(type);
 }
 
 void UserConfigView::save() {

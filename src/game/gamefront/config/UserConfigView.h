@@ -8,8 +8,8 @@ public:
     UserConfigView();
 
     void init();
-    void close(const QString& type = {}) override;
 
 private:
+    void gc() override;
     void save();
 };
