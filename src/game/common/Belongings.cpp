@@ -12,3 +12,7 @@ double amountInBag(const QString& itemId) {
 Ref<VipVO> vipAt(double level) {
     return App::db->get<VipVO>("vip_" + toText(orZero(level)));
 }
+
+Ref<VipVO> playerVip() {
+    return vipAt(App::db->passport->vip);
+}

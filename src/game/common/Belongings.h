@@ -7,3 +7,4 @@ double amountInBag(const QString& itemId);
 
 /// What a VIP level grants; nothing for a level beyond the table. Unset is level 0.
 Ref<VipVO> vipAt(double level);
+Ref<VipVO> playerVip();

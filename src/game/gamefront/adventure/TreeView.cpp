@@ -3,8 +3,8 @@
 #include "anim/Timers.h"
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/group/Looks.h"
-#include "game/gamefront/shop/ShopRules.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void TreeView::init() {
 
 void TreeView::showCounts() {
     const PassportVO& player = *App::db->passport;
-    const auto vip = ShopRules::playerVip();
+    const auto vip = playerVip();
     const int made = toInt(player.stickshaketime), free = vip ? toInt(vip->shake) : 0;
     _tfM2.setNumber(shakeCost(1, made, free));
     // Ten shakes go for the price of nine.

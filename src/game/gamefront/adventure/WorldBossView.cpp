@@ -4,9 +4,9 @@
 #include "core/utils/RewardNotices.h"
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/Guidance.h"
 #include "game/gamefront/adventure/Contests.h"
-#include "game/gamefront/shop/ShopRules.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void WorldBossView::showMultiplier(int roll) {
     _mcHurtValue.stop();
     _mcHurtValue.setVisible(false);
 
-    const auto vip = ShopRules::playerVip();
+    const auto vip = playerVip();
     const int free = vip ? toInt(vip->worldbosscast) : 0;
     const int left = std::max(0, free - (own ? toInt(own->castamount) : 0));
     _tfHurtTimes.setText(toText(left) + u'/' + toText(free));

@@ -2,7 +2,7 @@
 
 #include "core/utils/EventRules.h"
 #include "game/Game.h"
-#include "game/gamefront/shop/ShopRules.h"
+#include "game/common/Belongings.h"
 #include "utils/ComponentUtils.h"
 
 namespace {
@@ -33,7 +33,7 @@ LoginSignView::LoginSignView() {
 }
 
 void LoginSignView::start() {
-    const auto vip = App::db->passport->vip > 0 ? ShopRules::playerVip() : nullptr;
+    const auto vip = App::db->passport->vip > 0 ? playerVip() : nullptr;
     _tfDay.setNumber(Utils::getloginSignDay());
     _tfVip.setNumber(vip ? vip->daily : 0);
     showDrawsLeft(Utils::getLoginSignTimes());

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int goodsInView = 3;
 
-int playerVip() {
+int ownLevel() {
     return toInt(App::db->passport->vip);
 }
 
@@ -43,7 +43,7 @@ VipListView::VipListView() {
 void VipListView::init() {
     App::dialog->closeAll();
     onShowVip();
-    showVip = playerVip();
+    showVip = ownLevel();
     onShowVipDesc(0);
     listen(PassportEvent::M3_UPDATE, [this] { onShowVip(); });
     open();
@@ -52,9 +52,9 @@ void VipListView::init() {
 
 void VipListView::onShowVip() {
     const double charged = orZero(App::db->passport->m3), level = orZero(App::db->passport->level);
-    const auto next = vipAt(playerVip() + 1);
+    const auto next = vipAt(ownLevel() + 1);
     const bool byCharge = next && next->m2 > 0;
-    _tfVipLv.setNumber(playerVip());
+    _tfVipLv.setNumber(ownLevel());
     _mcHint1.setVisible(next && !byCharge);
     _mcHint2.setVisible(byCharge);
     _mcHint3.setVisible(!next);
@@ -86,8 +86,8 @@ void VipListView::onShowVipDesc(int step) {
     _tfLv.setNumber(showVip);
     _btnLeft.setVisible(showVip > 1);
     _btnRight.setVisible(showVip < App::db->vip.size() - 1);
-    _mcLeftBg.setVisible(Utils::isBuyVipItem(1, std::min(playerVip(), showVip - 1)));
-    _mcRightBg.setVisible(Utils::isBuyVipItem(showVip + 1, playerVip()));
+    _mcLeftBg.setVisible(Utils::isBuyVipItem(1, std::min(ownLevel(), showVip - 1)));
+    _mcRightBg.setVisible(Utils::isBuyVipItem(showVip + 1, ownLevel()));
     _mcItem.setDataSource(showVip);
     _mcPanel.scrollTo(0, 0);
     showVipItem = 0;
@@ -97,7 +97,7 @@ void VipListView::onShowVipDesc(int step) {
     _mcOffer.setVisible(bool(goods));
     if (!goods)
         return;
-    const bool reached = showVip <= playerVip();
+    const bool reached = showVip <= ownLevel();
     const bool bought = reached && valueIn(App::db->passport->shoptimes, goods->id).truthy();
     _tfPrice.setNumber(goods->price);
     _tfValue.setNumber(goods->value);
@@ -120,7 +120,7 @@ void VipListView::onShowListItem(int step) {
 }
 
 void VipListView::onBuyVipShopItem() {
-    if (showVip > playerVip())
+    if (showVip > ownLevel())
         return ComponentUtils::showCharge();
     App::action->item.shop(pack()->id, 1, {shown, [this] { onShowVipDesc(0); }});
 }

@@ -1,6 +1,7 @@
 #include "game/gamefront/shop/BuyActionView.h"
 
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/gamefront/shop/ShopRules.h"
 
 BuyActionView::BuyActionView() {
@@ -13,7 +14,7 @@ BuyActionView::BuyActionView() {
 }
 
 void BuyActionView::init() {
-    const auto vip = ShopRules::playerVip();
+    const auto vip = playerVip();
     offer = ShopRules::nextActionOffer();
     _tfCost.setText(toText(offer ? orZero(offer->m2) : 0));
     _tfAction.setText(toText(offer ? orZero(offer->action) : 0));

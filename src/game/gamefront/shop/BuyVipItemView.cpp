@@ -1,6 +1,7 @@
 #include "game/gamefront/shop/BuyVipItemView.h"
 
 #include "game/Game.h"
+#include "game/common/Belongings.h"
 #include "game/common/Guidance.h"
 #include "game/common/group/Looks.h"
 #include "game/gamefront/shop/ShopRules.h"
@@ -47,7 +48,7 @@ void BuyVipItemView::onRender(ShopRowUI& cell, const Ref<ShopVO>& good) {
     row.closeUpPrices();
     row._tfOnly.setText(note);
     row._tfOnly.setColour(canBuy ? theme::jade : theme::red);
-    cell._yinzhang.setSkin(limited ? QString() : Looks::iconOf(ShopRules::playerVip()));
+    cell._yinzhang.setSkin(limited ? QString() : Looks::iconOf(playerVip()));
     cell._btnUse.setDisabled(!canBuy);
     cell._btnUse.onClick = [this, &cell, good] { onBtnBuy(cell._btnUse, good); };
 }

@@ -49,10 +49,6 @@ Availability availabilityOf(const ShopVO& good) {
     return {false, TimeUtils::ShopCountDownTimeToString(days, elapsed)};
 }
 
-Ref<VipVO> playerVip() {
-    return vipAt(App::db->passport->vip);
-}
-
 double discountedPrice(const ShopVO& good) {
     const auto vip = playerVip();
     return std::floor(orZero(good.value) * (vip && isNonZero(vip->rate) ? vip->rate : 1));

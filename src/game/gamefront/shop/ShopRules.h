@@ -19,8 +19,6 @@ struct Availability {
 };
 Availability availabilityOf(const ShopVO& limitedGood);
 
-/// The player's VIP record, or nothing.
-Ref<VipVO> playerVip();
 double discountedPrice(const ShopVO& good);
 /// At least 1, and no more than the gold buys.
 int affordableQuantity(double wanted, double unitPrice, double gold);

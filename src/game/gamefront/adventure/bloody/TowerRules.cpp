@@ -2,7 +2,7 @@
 
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
-#include "game/gamefront/shop/ShopRules.h"
+#include "game/common/Belongings.h"
 
 namespace Tower {
 namespace {
@@ -68,7 +68,7 @@ int firstBonus() {
 }
 
 QString jumpRefusal() {
-    const auto vip = ShopRules::playerVip();
+    const auto vip = playerVip();
     if (!vip || !isNonZero(vip->bloody))
         return "VIP" + toText(lowestJumpingVip()) + "及以上用户可使用一键跳过功能";
     const auto stored = player().bloodyarchive3;
