@@ -102,7 +102,7 @@ void HeroShipInfoView::close(const QString& type) {
 }
 
 void HeroShipInfoView::showPosition(int index) {
-    if (const auto there = LineUp::heroOf(*player, player->stagefighter.value(index))) {
+    if (const auto there = LineUp::heroOf(*player, player->stagefighter.value(index)); there && there->templateDict()) {
         position = index;
         hero = there;
         showHero();

@@ -136,7 +136,8 @@ void CharacterInfo::updateFestivity() {
 }
 
 void CharacterInfo::updateGiftCode() {
-    const bool offered = App::db->server->serverinfo->itemcdkey > 0;
+    const auto& info = App::db->server->serverinfo;
+    const bool offered = info && info->itemcdkey > 0;
     if (std::exchange(decidedFor, App::db->passport) != App::db->passport)
         _btnCDKey.setVisible(offered);
     _mcCDKeyEffect.setPulsing(offered && _btnCDKey.visible());

@@ -47,7 +47,8 @@ void VipListView::init() {
     onShowVipDesc(0);
     listen(PassportEvent::M3_UPDATE, [this] { onShowVip(); });
     open();
-    _btnCharge.setVisible(App::db->server->serverinfo->chargedisable != 1);
+    const auto& info = App::db->server->serverinfo;
+    _btnCharge.setVisible(!info || info->chargedisable != 1);
 }
 
 void VipListView::onShowVip() {
