@@ -1,26 +1,19 @@
+#include "support/RandomPlayer.h"
+
 #include "amf/Amf.h"
-#include "base/Guard.h"
-#include "routes/stock.h"
+#include "plugin/sdk/ISDK.h"
+#include "server/frame/Module.h"
 #include "support/GameTest.h"
 #include "support/ToleratedErrors.h"
 
-#include <set>
-
-// A seeded player does whatever can be done. For a long run:
-//     RANDOM_SEED=7 RANDOM_STEPS=100000 PROFILE=sanitize ./run test --gtest_filter='RandomPlayer*'
+// For a long run, which also lists the screens and calls that it never reached:
+//     RANDOM_SEED=7 RANDOM_STEPS=10000 PROFILE=sanitize ./run test --gtest_filter='RandomPlay.*'
+// RANDOM_PICTURE=stuck.png saves what the stage showed at the end.
 
 namespace {
 
 int setting(const char* name, int byDefault) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : byDefault;
-}
-
-QString pathOf(const Node* node) {
-    QStringList names;
-    for (; node; node = node->parent())
-        if (!node->name.isEmpty())
-            names.prepend(node->name);
-    return names.join(u'.');
 }
 
 /// A copy of the answer that lacks some of its fields, entries and rows.
@@ -37,7 +30,8 @@ Value withGaps(const Value& answer, Random& random) {
         if (const RecordType* type = object->recordType()) {
             for (const Field& field : type->fields) {
                 const Value held = field.get(*object);
-                if (random.below(oneIn) > 0)
+                // A root without its id replaces all that the client knows, which leaves little to play with.
+                if (random.below(field.name == u"id" ? 10 * oneIn : oneIn) > 0)
                     continue;
                 if (!held.items().empty() && random.below(2))
                     (*held.sharedList())[random.below(held.items().size())] = nullptr;
@@ -52,141 +46,51 @@ Value withGaps(const Value& answer, Random& random) {
     return copy;
 }
 
-class RandomPlayer : public ClientTest {
-protected:
-    void play(const std::function<void()>& meddle) {
-        launch();
-        for (int step = 0; step < setting("RANDOM_STEPS", 600) && !HasFailure(); ++step) {
-            SCOPED_TRACE(testing::Message() << "step " << step << " after " << qUtf8Printable(trail.join(" > ")));
-            meddle();
-            act();
-            ui.advance(random.pick(std::array{0, 40, 120, 400, 400, 900}));
-            if (random.below(8) == 0)
-                ui.picture();
-            checkBusyCover();
-            for (const Dialog* top : {App::dialog->topPanel(), App::dialog->topPopup()})
-                if (top)
-                    seen.insert(top->name);
-        }
-        std::printf("%zu screens seen, %zu calls made\n", seen.size(), server.calls.size());
-    }
-
-    /// One point for each control within reach.
-    std::vector<QPointF> targets() {
-        constexpr int spacing = 36;
-        Stage& stage = *services.stage;
-        std::set<const Node*> found;
-        std::vector<QPointF> points;
-        const QPoint start(random.below(spacing), random.below(spacing));
-        for (int y = start.y(); y < stage.height(); y += spacing)
-            for (int x = start.x(); x < stage.width(); x += spacing)
-                if (const Node* hit = stage.hitTest(QPointF(x, y));
-                    hit && isWorthTapping(*hit) && found.insert(hit).second)
-                    points.emplace_back(x, y);
-        return points;
-    }
-
-    Random random{std::uint64_t(setting("RANDOM_SEED", 1))};
-
-private:
-    /// Leaving a screen or the game is easier than getting there, so the player does it less often.
-    bool isWorthTapping(const Node& node) const {
-        return !node.disabled() && pathOf(&node) != "mask" &&
-               (impatient || !QStringList{"close", "cancel"}.contains(node.name));
-    }
-
-    void act() {
-        Stage& stage = *services.stage;
-        const int roll = random.below(1000);
-        if (roll < 4) {
-            ui.key(Qt::Key_Escape);
-        } else if (roll < 8) {
-            guarded([&] { stage.onDeactivate(); });
-            guarded([&] { stage.onActivate(); });
-        } else if (roll < 12) {
-            stage.setSize(random.between(640, 1920), random.between(480, 1080));
-        } else if (roll < 16) {
-            clock.advance(random.below(6 * 3'600'000));
-        } else if (stage.focus() && roll < 500 && !ui.find("LoginView")) {
-            guarded([&] { stage.focus()->compose(random.pick(std::array{"7", "关羽", "<b>{ext}&", " ", "60"}), {}); });
-            ui.key(random.pick(std::array{Qt::Key_Return, Qt::Key_Left, Qt::Key_Backspace}));
-        } else {
-            touch(roll < 80);
-        }
-    }
-
-    void touch(bool drags) {
-        Stage& stage = *services.stage;
-        impatient = random.below(4) == 0;
-        auto points = targets();
-        if (points.empty()) {
-            impatient = true;
-            waitForAWayOn([&] { return !(points = targets()).empty(); });
-            if (points.empty())
-                return;
-        }
-        const QPointF point = random.pick(points);
-        trail = trail.mid(trail.size() >= 8) << pathOf(stage.hitTest(point));
-        SCOPED_TRACE(trail.last().toStdString());
-        // The grown role reaches far more screens than a new one.
-        if (trail.last().endsWith("_btnGame") && !ui.shows("一区") && random.below(4) > 0)
-            return;
-        if (!drags)
-            return ui.tapAt(point);
-        const QPointF end = point + QPointF(random.between(-300, 300), random.between(-300, 300));
-        guarded([&] { stage.press(point); });
-        ui.advance(40);
-        guarded([&] { stage.move(end); });
-        guarded([&] { stage.release(end); });
-    }
-
-    void waitForAWayOn(const std::function<bool()>& found) {
-        constexpr int longestWait = 180;
-        server.release();
-        for (int seconds = 0; seconds < longestWait; ++seconds) {
-            if (found())
-                return;
-            // A story goes on at a tap anywhere.
-            ui.tapAt(services.stage->rect().center());
-            ui.advance(1000);
-        }
-        // A server that breaks its contract can strand the player, but the back key still leads out.
-        EXPECT_TRUE(ToleratedErrors::active) << "stuck on: " << qUtf8Printable(ui.text({}).left(300));
-        ui.key(Qt::Key_Escape);
-        ui.rest();
-        EXPECT_TRUE(found());
-    }
-
-    void checkBusyCover() {
-        if (!isOpen<DisableView>() || server.isHolding() || random.below(4) > 0)
-            return;
-        // A tutorial step or a success may send the next call at once, so the cover gets a few chances to lift.
-        for (int tries = 0; tries < 6 && isOpen<DisableView>() && !server.isHolding(); ++tries)
-            ui.advance(400);
-        EXPECT_TRUE(!isOpen<DisableView>() || server.isHolding()) << "a busy cover without a pending call";
-    }
-
-    QStringList trail;
-    std::set<QString> seen;
-    bool impatient = false;
-};
-
-TEST_F(RandomPlayer, MeetsNoErrorOnASoundServer) {
-    play([this] {
-        if (random.below(300) == 0 && App::db->passport && App::action)
-            edit([](sandbox::Turn& turn) {
-                for (const char* supply : {"attruse_m1", "attruse_m2", "attruse_action", "attruse_token"})
-                    turn.grant(supply, std::max(0.0, 5000 - turn.count(supply)));
-            });
-    });
+void printCoverage(const char* what, const std::set<QString>& all, const std::set<QString>& reached) {
+    QStringList missed;
+    std::ranges::set_difference(all, reached, std::back_inserter(missed));
+    std::printf("%zu of %zu %s reached; never:\n", all.size() - std::size_t(missed.size()), all.size(), what);
+    for (qsizetype first = 0; first < missed.size(); first += 6)
+        std::printf("    %s\n", qUtf8Printable(missed.mid(first, 6).join(u' ')));
 }
 
-TEST_F(RandomPlayer, SurvivesAServerThatRefusesDelaysDropsAndOmits) {
-    const ToleratedErrors tolerated;
-    server.tamper = [this](const Value& answer) { return random.below(5) ? answer : withGaps(answer, random); };
-    play([this] {
+class RandomPlay : public ClientTest {
+protected:
+    /// `meddle` runs before each step.
+    void play(
+        int sid, const std::function<void()>& meddle = [] {}) {
+        launchOn(sid);
+        // So that it comes back to the same role after a logout.
+        App::sdk->setUserId("player");
+        int step = 0;
+        for (; step < setting("RANDOM_STEPS", 400) && !HasFailure(); ++step) {
+            try {
+                if (step % 150 == 100)
+                    resupply();
+                meddle();
+                player.step();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+        EXPECT_FALSE(HasFailure()) << "at step " << step << ", after " << qUtf8Printable(player.trail());
+        for (const QString& call : callsMade())
+            EXPECT_TRUE(call == u"passport.login" || sandbox::handlerOf(call)) << "unknown: " << qUtf8Printable(call);
+        if (qEnvironmentVariableIsSet("RANDOM_STEPS"))
+            report(step);
+        if (qEnvironmentVariableIsSet("RANDOM_PICTURE"))
+            ui.picture().save(qEnvironmentVariable("RANDOM_PICTURE"));
+    }
+
+    void failOnMissingPictures() {
+        const auto fail = [](const QString& name) { ADD_FAILURE() << "missing: " << qUtf8Printable(name); };
+        services.runtime.assets.onMissing.connect(life, fail);
+        services.runtime.fetcher.onFailed.connect(life, fail);
+    }
+
+    void misbehave() {
         const int roll = random.below(1000);
-        const QString call = server.calls.empty() ? "passport.login" : random.pick(server.calls).name;
+        const QString call = random.pick(server.calls).name;
         if (roll < 30)
             server.refuseNext(call, random.below(3));
         else if (roll < 60)
@@ -196,12 +100,91 @@ TEST_F(RandomPlayer, SurvivesAServerThatRefusesDelaysDropsAndOmits) {
         else if (roll < 162)
             server.dropLinks();
         else if (roll < 172 && App::db->passport)
-            server.push(
-                "updatecache",
-                withGaps(Value::object({{"server", App::db->server}, {"pkresult", App::db->pkresult}}), random));
+            pushWithGaps(Value::object({{"server", App::db->server}, {"pkresult", App::db->pkresult}}));
         else if (roll < 176 && App::db->passport)
-            server.push("updatecache", withGaps(Value::object({{"passport", App::db->passport}}), random));
-    });
+            pushWithGaps(Value::object({{"passport", App::db->passport}}));
+        else if (roll < 184 && App::db->passport)
+            tellTheTruth();
+    }
+
+    Random random{std::uint64_t(setting("RANDOM_SEED", 1))};
+
+private:
+    void pushWithGaps(const Value& delta) { server.push("updatecache", withGaps(delta, random)); }
+
+    void tellTheTruth() {
+        edit([this](sandbox::Turn& turn) {
+            server.push("updatecache", Value::object({{"passport", turn.role.player}, {"server", turn.realm.server}}));
+        });
+    }
+
+    /// Makes up for what it has spent, sold and fed to other things. Now and then it is left penniless instead.
+    void resupply() {
+        edit([this](sandbox::Turn& turn) {
+            if (!turn.role.player)
+                return;
+            const double share = random.below(6) ? 1 : 0;
+            for (const auto& [id, plenty] : {std::pair{"attruse_m1", 2'000'000},
+                                             {"attruse_m2", 20'000},
+                                             {"attruse_action", 100},
+                                             {"attruse_token", 30}})
+                turn.grant(id, plenty * share - turn.count(id));
+            const auto grantOneOf = [&](int amount, const auto&... tables) {
+                (turn.grant(random.pick(tables)->id, amount), ...);
+            };
+            const DataBase& db = turn.db;
+            grantOneOf(1, db.equip, db.skill, db.itemherobox, db.itemopenbox, db.itempandora, db.itemtransfer,
+                       db.itemuse);
+            grantOneOf(40, db.itemsoul, db.itempiece, db.itemupgrade, db.pieceskill);
+        });
+    }
+
+    std::set<QString> callsMade() const {
+        std::set<QString> names;
+        for (const sandbox::Request& call : server.calls)
+            names.insert(call.name);
+        return names;
+    }
+
+    void report(int steps) const {
+        std::set<QString> screens, calls{"passport.login"};
+        for (const auto& [path, entry] : App::dialog->table.all())
+            screens.insert(path.section(u'.', -1));
+        for (const auto& [module, hooks] : sandbox::modules())
+            for (const auto& [action, handler] : hooks.calls)
+                calls.insert(module + u'.' + action);
+        std::printf("%d steps, %zu calls sent\n", steps, server.calls.size());
+        printCoverage("screens", screens, player.screensSeen());
+        printCoverage("calls", calls, callsMade());
+    }
+
+    RandomPlayer player{*this, random};
+};
+
+TEST_F(RandomPlay, GrownRoleMeetsNoError) {
+    failOnMissingPictures();
+    play(sandbox::grownServer);
+}
+
+TEST_F(RandomPlay, NewRoleMeetsNoError) {
+    failOnMissingPictures();
+    play(sandbox::freshServer);
+}
+
+struct FaultyPlay : RandomPlay {
+    FaultyPlay() {
+        server.tamper = [this](const Value& answer) { return random.below(5) ? answer : withGaps(answer, random); };
+    }
+
+    const ToleratedErrors tolerated;
+};
+
+TEST_F(FaultyPlay, GrownRoleAlwaysHasAWayOn) {
+    play(sandbox::grownServer, [this] { misbehave(); });
+}
+
+TEST_F(FaultyPlay, NewRoleAlwaysHasAWayOn) {
+    play(sandbox::freshServer, [this] { misbehave(); });
 }
 
 } // namespace
