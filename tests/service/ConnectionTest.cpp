@@ -167,16 +167,23 @@ TEST_F(Gateway, RecordsThatArriveInACycleAreFreedOnceNothingElseHoldsThem) {
 
     const std::weak_ptr dropped = got[0].sharedObject();
     const std::weak_ptr droppedLoop = got[0]["stagefighter"].items()[1].sharedList();
-    const Value kept = got[1]["friends"];
+    Value kept = got[1]["friends"];
     got = {};
-    for (int messages = 0; messages < 20 && !dropped.expired(); ++messages) {
-        peer->invoke("execute", {QString(1 << 19, u'x')});
-        story();
-    }
-    EXPECT_TRUE(dropped.expired());
+    const auto freedByLaterTraffic = [this](const auto& node) {
+        for (int messages = 0; messages < 20 && !node.expired(); ++messages) {
+            peer->invoke("execute", {QString(1 << 19, u'x')});
+            story();
+        }
+        return node.expired();
+    };
+    EXPECT_TRUE(freedByLaterTraffic(dropped));
     EXPECT_TRUE(droppedLoop.expired());
     EXPECT_EQ(kept["me"]["name"], "甲");
     EXPECT_EQ(kept["me"]["stagefighter"].items()[1].items().size(), 1);
+
+    const std::weak_ptr letGo = kept.sharedObject();
+    kept = Value();
+    EXPECT_TRUE(freedByLaterTraffic(letGo));
 }
 
 TEST_F(Gateway, ALostLinkLiftsTheCoverAndEveryLaterCallRecallsIt) {
