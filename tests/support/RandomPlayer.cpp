@@ -1,15 +1,19 @@
 #include "support/RandomPlayer.h"
 
 #include "base/Guard.h"
+#include "game/common/dialog/AlertView.h"
 #include "routes/battle.h"
 #include "routes/stock.h"
 #include "ui/Button.h"
 
 namespace {
 
-/// Some controls count as used that much more: leaving a screen or the game is easier than getting there.
-int reluctanceFor(const Node& control) {
+/// Some controls count as used that much more: leaving a screen or the game is easier than getting there, unless
+/// the link is gone for good.
+int reluctanceFor(const Node& control, bool stranded) {
     static const QHash<QString, int> byName{{"close", 3}, {"cancel", 2}, {"_btnLogout", 30}, {"_btnServer", 30}};
+    if (stranded && (control.name == u"_btnLogout" || control.name == u"_btnServer"))
+        return 1;
     return byName.value(control.name, dynamic_cast<const Button*>(&control) ? 1 : control.onClick ? 2 : 4);
 }
 
@@ -31,9 +35,13 @@ RandomPlayer::RandomPlayer(Client& game, Random& random)
 }
 
 void RandomPlayer::step() {
+    readAlert();
     if (oneIn(20))
         game.server.tick();
-    if (oneIn(70))
+    if (stranded && oneIn(6)) {
+        note("(back key)");
+        ui.key(Qt::Key_Escape);
+    } else if (oneIn(70))
         interrupt();
     else if (stage.focus() && !oneIn(3) && !ui.find("LoginView"))
         write();
@@ -44,6 +52,15 @@ void RandomPlayer::step() {
         ui.picture();
     checkBusyCover();
     checkProgress();
+}
+
+void RandomPlayer::readAlert() {
+    const auto* alert = dynamic_cast<const AlertView*>(App::dialog->topPopup());
+    // Started with a token, the client cannot log in again by itself: the exit dialog changes the server.
+    if (alert && alert->_tfInfo.text().contains(u"重新登录"))
+        stranded = true;
+    else if (topScreen() == u"ServerView" || topScreen() == u"LoadingView")
+        stranded = false;
 }
 
 void RandomPlayer::note(const QString& deed) {
@@ -155,7 +172,8 @@ bool RandomPlayer::aimAt(Control& control) {
 double RandomPlayer::appealOf(const Control& control) const {
     const ControlMemory own = byPath.value(control.path), kind = byKind.value(control.kind);
     const ScreenMemory next = screens.value((own.uses > 0 ? own : kind).leadsTo);
-    const double wear = (1 + own.uses + kind.uses / 3.0) * (1 + next.arrivals / 20.0) * reluctanceFor(*control.node);
+    const double wear =
+        (1 + own.uses + kind.uses / 3.0) * (1 + next.arrivals / 20.0) * reluctanceFor(*control.node, stranded);
     // Each screen further away counts for a little less.
     return std::max((kind.sends ? 3 : 1) / wear, own.uses > 0 ? 0.8 * next.appeal : 0);
 }
@@ -166,7 +184,7 @@ std::optional<RandomPlayer::Control> RandomPlayer::choose() {
     std::multimap<double, Control*, std::greater<>> byAppeal;
     const bool onAWhim = oneIn(15);
     for (Control& control : controls)
-        byAppeal.emplace(onAWhim ? random.next() / reluctanceFor(*control.node)
+        byAppeal.emplace(onAWhim ? random.next() / reluctanceFor(*control.node, stranded)
                                  : appealOf(control) * (1 + random.next() / 2),
                          &control);
     for (const auto& [appeal, control] : byAppeal) {

@@ -44,6 +44,7 @@ private:
     };
 
     bool oneIn(int count) { return random.below(count) == 0; }
+    void readAlert();
     void note(const QString& deed);
     void interrupt();
     void write();
@@ -71,4 +72,6 @@ private:
     QStringList recent;
     std::pair<const Node*, std::size_t> panelAndCalls;
     int stepsWithoutProgress = 0;
+    /// The link is lost and only a change of server brings it back.
+    bool stranded = false;
 };
