@@ -61,10 +61,6 @@ void Tweens::kill(Node& node) {
             run->owner = {};
 }
 
-bool Tweens::isTweening(const Node& node) const {
-    return std::ranges::any_of(runs, [&](const auto& run) { return run->address == &node && run->alive(); });
-}
-
 bool Tweens::busy() const {
     return !runs.empty();
 }

@@ -31,7 +31,6 @@ public:
     /// Stops where it is when `owner` or the node ends. Without duration and delay it completes at once.
     void to(Lifetime& owner, Node& node, double seconds, Tween tween);
     void kill(Node& node);
-    bool isTweening(const Node& node) const;
 
     void advance();
     bool busy() const;

@@ -64,12 +64,6 @@ void ListBase::refresh() {
     arrange();
 }
 
-void ListBase::discardCells() {
-    cells.removeChildren();
-    slots.clear();
-    rowCount = 0;
-}
-
 void ListBase::setRowSpace(double space) {
     if (change(props.spaceY, space))
         refresh();

@@ -35,8 +35,6 @@ public:
     int count() const { return rowCount; }
     /// Draws the cells in view again.
     void refresh();
-    /// Throws the cells away, so that the next rows get new ones.
-    void discardCells();
     void setRowSpace(double space);
 
     int selectedIndex() const { return selection; }

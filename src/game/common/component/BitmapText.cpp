@@ -11,12 +11,6 @@ void BitmapText::setNumber(double number) {
     setText(QString::number(toInt64(number)));
 }
 
-void BitmapText::setGlyphs(const Glyphs& glyphs) {
-    props.glyphs = glyphs;
-    strip.set(glyphs.skin);
-    invalidate();
-}
-
 Picture BitmapText::glyph(int index) const {
     return Picture::cell(strip.image(), index, int(qstrlen(props.glyphs.dict)), props.glyphs.lines);
 }

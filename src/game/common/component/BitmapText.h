@@ -40,7 +40,6 @@ public:
     /// Shows the whole part; an unset number is 0.
     void setNumber(double number);
     void setAlign(Align align) { change(props.align, align); }
-    void setGlyphs(const Glyphs& glyphs);
 
     /// Where each character starts, and last where the text ends.
     std::vector<int> positions() const;
