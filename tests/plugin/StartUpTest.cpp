@@ -126,6 +126,23 @@ TEST_F(StartUp, ALostLinkLeadsBackToTheTap) {
     EXPECT_TRUE(App::db->passport);
 }
 
+TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
+    launchOn(sandbox::grownServer);
+    ui.rest();
+    server.dropLinks();
+    ui.untilShown(linkLost);
+    ui.tap("AlertView.ok");
+    ui.rest();
+    // The page that handed the token over owns the login.
+    EXPECT_FALSE(ui.shows(tapToLogIn));
+    ui.key(Qt::Key_Escape);
+    ui.tap("ExitView._btnServer");
+    ui.rest();
+    enterServer(sandbox::grownServer);
+    ASSERT_TRUE(App::db->passport);
+    EXPECT_EQ(player().level, 60);
+}
+
 TEST_F(StartUp, OnlyAnUnansweredPingOfThisLoginTimesOut) {
     const QString timedOut = "服务器连接超时，请重新登录游戏";
     playGrownRole();
