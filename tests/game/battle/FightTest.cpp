@@ -78,6 +78,28 @@ TEST_F(FightTest, TechnologiesDelayTheFirstBlowAndBuffsAreUsedUp) {
     EXPECT_NEAR(timeUntil([&] { return timesHeard("attack") == 1; }), 1300 + 300, slack);
 }
 
+TEST_F(FightTest, BuffLinesStayOnTheScreenWhileTheFightersStandBack) {
+    const Texts six{"hero_1", "hero_2", "hero_3", "hero_4", "hero_5", "hero_6"};
+    const auto record = fight({bout(army(six), army(six), {blow(1, 1, {{1, 1}})})});
+    for (const auto& side : {record->fighter1, record->fighter2})
+        for (const auto& entry : side)
+            entry->bufs = {buffSkill, buffSkill, buffSkill};
+    play({record});
+    // The lines have begun at the entry places, and the sides have stepped back since.
+    ui.advance(3300);
+    const Node& screen = ui.get("BattleFightView");
+    for (const QString side : {"_mcAttack.", "_mcDefense."})
+        for (int index = 0; index < six.size(); ++index) {
+            const QString path = side + QString::number(index);
+            SCOPED_TRACE(path.toStdString());
+            const Node& line = fighter(path)._mcBuff;
+            const QRectF shown = line.boundsIn(screen);
+            EXPECT_GT(line.alpha(), 0);
+            EXPECT_GE(shown.left(), 0);
+            EXPECT_LE(shown.right(), Config::STAGE_WIDTH);
+        }
+}
+
 TEST_F(FightTest, TheRealWinnerChargesAndTheFallenStayHidden) {
     const auto last = bout(army({"hero_1", "hero_2"}), army({"npc_1"}), {blow(1, 1, {{1, 10}})});
     last->fighter1[1]->troop = 0;

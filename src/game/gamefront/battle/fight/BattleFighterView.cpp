@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/gamefront/battle/fight/FightRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,7 @@ constexpr double cryTime = 1.3;
 } // namespace
 
 void BattleFighterView::setSide(bool left) {
+    onLeft = left;
     for (Node* text : std::initializer_list<Node*>{&_tfHurt, &_tfWord, &_mcBuff})
         text->setScale(left ? 1 : -1, 1);
 }
@@ -105,8 +107,10 @@ void BattleFighterView::showBuffs() {
         skill = skillNamed(entry->bufs.front());
         entry->bufs.removeAt(0);
     }
-    if (!skill)
+    if (!skill) {
+        App::timer->clearTimer(shown, "buffOnScreen");
         return tween(_mcBuff, 0.2, {.y = -260, .alpha = 0});
+    }
 
     const auto leave = [this] {
         tween(_mcBuff, 0.1, {.y = -260, .alpha = 0, .delay = 0.6, .onComplete = [this] { showBuffs(); }});
@@ -116,6 +120,20 @@ void BattleFighterView::showBuffs() {
     _mcBuff.setY(-200);
     _mcBuff.setAlpha(0);
     tween(_mcBuff, 0.2, {.y = -230, .alpha = 1, .onComplete = leave});
+    // The side moves its fighters while the lines show.
+    keepBuffOnScreen();
+    App::timer->doFrameLoop(shown, "buffOnScreen", 1, [this] { keepBuffOnScreen(); });
+}
+
+void BattleFighterView::keepBuffOnScreen() {
+    // The side's field lies on the full-screen panel, whose x runs across the screen.
+    const Node* screen = parent() ? parent()->parent() : nullptr;
+    if (!screen)
+        return;
+    const double standsAt = screen->fromStage(toStage().map(QPointF())).x();
+    const double half = _mcBuff.width() / 2;
+    const double shift = std::clamp(standsAt, half, Config::STAGE_WIDTH - half) - standsAt;
+    _mcBuff.setX(-half + (onLeft ? shift : -shift));
 }
 
 void BattleFighterView::gc() {

@@ -24,9 +24,12 @@ private:
     void showWord(std::function<void()> then);
     void lunge(double reach, Callback<> done, std::function<void()> everyFrame = {});
     void showDamage(double points, double delay);
+    /// Standing back at the screen's edge, a fighter would have its buff line cut in half.
+    void keepBuffOnScreen();
     void shake(int step = 0);
     void die();
 
     Ref<PKHeroVO> entry;
+    bool onLeft = true;
     Afterimages afterimages{*this, _mcHead};
 };

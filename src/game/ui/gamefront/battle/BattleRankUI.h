@@ -23,5 +23,6 @@ struct BattleRankUI : UIPanelPop {
 
     DECOR(PopupFrame, centredWindow(1132, 620), {"png.dialog.txt.急袭排行"});
     DECOR(Words, centredAt(640, 135, 600, 32), {"png.dialog.txt.急袭规则"});
-    CONTROL(Rows, _mcRank, at(114, 166, 1052, 480), {.columns = 2, .spaceX = 12, .spaceY = 6});
+    // Three whole rows; the rest are dragged into view.
+    CONTROL(Rows, _mcRank, at(114, 168, 1052, 448), {.columns = 2, .rows = 3, .spaceX = 12, .spaceY = 8});
 };
