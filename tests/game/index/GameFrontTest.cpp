@@ -147,6 +147,21 @@ TEST_F(GameFrontTest, LocksFollowTheGuidedTasksAndTellTheirLevel) {
     EXPECT_FALSE(ui.canTap("GameFrontView._mcMenu._btnFight"));
     tapMenu("_mcUnlock.task_30");
     ui.untilShown("本功能需要玩家等级 8 级后开启。");
+
+    // Nothing of a locked feature shows round its lock, but the level tip beside the daily tasks' lock does.
+    edit([](Turn& turn) { turn.player().level = 3; });
+    open<GameFrontView>();
+    ui.advance(400);
+    EXPECT_EQ(locksShown(), "15 20 30 45");
+    for (const char* covered : {"_btnFight", "_mcActTip", "_btnFriend", "_mcTaskHero", "_mcTaskTip"})
+        EXPECT_FALSE(ui.visible("GameFrontView._mcMenu." + QString(covered))) << covered;
+    EXPECT_TRUE(ui.visible("GameFrontView._mcMenu._tfTipText"));
+    EXPECT_TRUE(ui.visible("GameFrontView._mcMenu._btnHero"));
+
+    edit([](Turn& turn) { turn.player().level = 60; });
+    open<GameFrontView>();
+    EXPECT_TRUE(ui.visible("GameFrontView._mcMenu._btnFight"));
+    EXPECT_TRUE(ui.visible("GameFrontView._mcMenu._mcTaskHero"));
 }
 
 TEST_F(GameFrontTest, EachLockAndItsUnlockAnimationLieOnTheFeaturesButton) {

@@ -147,9 +147,33 @@ void BottomMenuView::clearDot(Node& dot) {
         _mcBagTip.setVisible(_mcEquipTip.visible() || _mcSkillTip.visible() || _mcItemTip.visible());
 }
 
+std::vector<Node*> BottomMenuView::coveredBy(const QString& lock) {
+    if (lock == "task_15") {
+        std::vector<Node*> parts;
+        for (const auto& part : _btnHomework.children())
+            if (part.get() != &_tfTipText)
+                parts.push_back(part.get());
+        return parts;
+    }
+    const std::pair<const char*, std::vector<Node*>> covers[] = {
+        {"task_1", {&_btnbag, &_mcBagTip}},           {"task_2", {&_btnBattle, &_mcBattleTip}},
+        {"task_3", {&_btnHeroEnroll, &_mcEnrollTip}}, {"task_4", {&_btnHero, &_mcHeroTip}},
+        {"task_20", {&_btnLucky, &_mcAdvTip}},        {"task_30", {&_btnFight, &_mcActTip}},
+        {"task_45", {&_btnFriend, &_mcFriendTip}}};
+    for (const auto& [name, nodes] : covers)
+        if (lock == name)
+            return nodes;
+    return {};
+}
+
 void BottomMenuView::onTaskUnlock() {
-    for (const auto& picture : _mcUnlock.children())
-        picture->setVisible(!isTaskReached(picture->name, *App::db->passport));
+    for (const auto& picture : _mcUnlock.children()) {
+        const bool locked = !isTaskReached(picture->name, *App::db->passport);
+        picture->setVisible(locked);
+        // The lock is round: a caption or a red dot at its corners would speak of a feature not yet open.
+        for (Node* covered : coveredBy(picture->name))
+            covered->setAlpha(locked ? 0 : 1);
+    }
 }
 
 void BottomMenuView::onUnlockClick(const Node& picture) {

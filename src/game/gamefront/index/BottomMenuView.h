@@ -27,6 +27,8 @@ private:
 
     void clearDot(Node& dot);
     void onUnlockClick(const Node& picture);
+    /// What a lock picture lies over; the daily-task box keeps its level tip beside the lock.
+    std::vector<Node*> coveredBy(const QString& lock);
     void onTaskUnlock();
     void onBagUpdate(const Value& data);
     void onEnrollUpdate();
