@@ -37,9 +37,12 @@ void build(const QString& dataFolder, const QString& lookupFolder, const QString
     pack::checkTables(db);
 
     // The pack is its own resource server, so both versions agree. The portal is known only once the sandbox runs.
-    const QJsonObject config{
-        {"dev", 0},           {"portal", ""}, {"brelt", "brelt"}, {"cacheURL", "brelt"}, {"username", "player"},
-        {"customService", ""}};
+    const QJsonObject config{{"dev", 0},
+                             {"portal", ""},
+                             {"brelt", "brelt"},
+                             {"cacheURL", "brelt"},
+                             {"username", "player"},
+                             {"customService", "沙盒服务器不设客服"}};
     writeFile(root + "/config.json", QJsonDocument(config).toJson());
     writeFile(root + "/ui/brelt/ui/version", "1");
     writeFile(root + "/ui/brelt/ui/db/caches.db", {});

@@ -58,6 +58,8 @@ void HeroStageUpView::showValues() {
 void HeroStageUpView::showStone(const HeroQualityVO& quality) {
     const auto& stone = quality.upgradeStone;
     mcItem.setDataSource(ItemEntry{stone, quality.upgradeAmount});
+    // At the last quality there is no stone to show.
+    mcItem.setVisible(bool(stone));
     _tfHaveItem.setText(stone ? "拥有" + stone->name : QString());
     _tfItem0.setText(stone ? toText(amountInBag(stone->id)) : QString());
 }

@@ -101,6 +101,8 @@ void VipListView::onShowVipDesc(int step) {
     const bool reached = showVip <= ownLevel();
     const bool bought = reached && valueIn(App::db->passport->shoptimes, goods->id).truthy();
     _tfPrice.setNumber(goods->price);
+    // The line strikes the icon and the old price, whatever its length.
+    _redline.setWidth(_tfPrice.x() + _tfPrice.positions().back() * _tfPrice.scaleX() + 6 - _redline.x());
     _tfValue.setNumber(goods->value);
     _tfBuy.setSkin(!reached ? "png.dialog.txt.充值1" : bought ? "png.dialog.txt.已购买" : "png.dialog.txt.购买1");
     // The picture for what is bought is a stamp, which needs more room than a word.

@@ -12,7 +12,8 @@ struct EquipItemUI : UIClip {
     CONTROL(Label, _tfName, at(0, 10, 130, 30), {.size = 20, .align = Align::Center, .plate = cell::namePlate, .padding = 8});
     CONTROL(BitmapText, _tfLevel, at(0, 96, 130, 26), {.align = Align::Center, .spaceX = -1, .text = ""});
     CONTROL(Image, _mcSoul, at(-8, -10, 43, 43).hidden(), {"png.dialog.英雄魂"});
-    CONTROL(Image, _mcTime, at(100, 100, 36, 36).hidden(), {"png.dialog.icon.时限"});
-    CONTROL(Image, _mcBreakup, at(92, 58, 36, 36).hidden(), {"png.dialog.icon.熔炼标记"});
-    CONTROL(BitmapText, _tfBreakup, at(104, 72, 30, 26).hidden(), {.glyphs = glyphs::green, .align = Align::Right, .spaceX = -5});
+    // The cell clips: the marks keep within its 130 points.
+    CONTROL(Image, _mcTime, at(96, 94, 34, 34).hidden(), {"png.dialog.icon.时限"});
+    CONTROL(Image, _mcBreakup, at(82, 54, 34, 34).hidden(), {"png.dialog.icon.熔炼标记"});
+    CONTROL(BitmapText, _tfBreakup, at(96, 70, 30, 26).hidden(), {.glyphs = glyphs::green, .align = Align::Right, .spaceX = -5});
 };
