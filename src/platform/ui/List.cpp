@@ -104,8 +104,12 @@ void ListBase::showCells() {
     for (Slot& slot : slots)
         if (slot.index < first || slot.index >= end)
             slot.index = -1;
-    const int unfilled = props.horizontal ? linesInView() - lineCount() : across() - rowCount;
-    const double indent = props.centred ? std::max(0, unfilled) * pitch().width() / 2 : 0;
+    // Only the last line can be short.
+    const auto indentOf = [this](int line) {
+        const int unfilled =
+            props.horizontal ? linesInView() - lineCount() : across() - std::min(across(), rowCount - line * across());
+        return props.centred ? std::max(0, unfilled) * pitch().width() / 2 : 0;
+    };
     for (int index = first; index < end; ++index) {
         if (cellNode(index))
             continue;
@@ -116,7 +120,7 @@ void ListBase::showCells() {
         const Slot slot = slots[spare];
         if (!props.free) {
             const int line = index / across(), place = index % across();
-            slot.cell->setPos(indent + (props.horizontal ? line : place) * pitch().width(),
+            slot.cell->setPos(indentOf(line) + (props.horizontal ? line : place) * pitch().width(),
                               (props.horizontal ? place : line) * pitch().height());
         }
         slot.cell->setVisible(true);

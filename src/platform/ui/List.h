@@ -18,7 +18,7 @@ struct ListProps {
     bool selectable = false;
     /// Cells in view that have no row stay visible.
     bool keepEmpty = false;
-    /// Rows that do not fill the first line stand in its middle.
+    /// Rows that do not fill their line stand in its middle; sideways, too few lines stand in the middle.
     bool centred = false;
     /// Every row gets a cell, and the owner places it.
     bool free = false;

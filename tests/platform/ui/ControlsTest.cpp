@@ -53,6 +53,18 @@ TEST_F(Controls, AListBuildsOnlyTheCellsInViewAndADragIsNoTap) {
     EXPECT_EQ(ui.texts("list").size(), 2);
 }
 
+TEST_F(Controls, ACentredListCentresItsShortLastLine) {
+    Rows& list = stage.add<Rows>(at().named("list"), {.columns = 3, .rows = 2, .centred = true});
+    for (const auto& [rows, xs] : std::vector<std::pair<int, std::vector<double>>>{
+             {2, {50, 150}}, {3, {0, 100, 200}}, {4, {0, 100, 200, 100}}, {5, {0, 100, 200, 50, 150}}}) {
+        list.setRows(upTo(rows));
+        std::vector<double> placed;
+        for (int row = 0; row < rows; ++row)
+            placed.push_back(list.cell(row)->x());
+        EXPECT_EQ(placed, xs) << rows << " rows";
+    }
+}
+
 TEST_F(Controls, ASidewaysListInsideAVerticalOneTakesOnlySidewaysDrags) {
     struct StripUI : View {
         StripUI() : View(300, 40) { _mcList.setRows(upTo(9)); }
