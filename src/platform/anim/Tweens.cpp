@@ -60,13 +60,22 @@ void Tweens::advance() {
     for (const auto& run : std::vector(runs))
         if (run->alive() && clock.ticks() >= run->start)
             guarded([&] { step(*run); });
-    std::erase_if(runs, [](const auto& run) {
-        if (const auto node = run->node.lock(); node && !run->alive())
-            setScaling(*node, false);
-        return !run->alive();
+    std::vector<std::shared_ptr<Node>> ended;
+    std::erase_if(runs, [&](const auto& run) {
+        if (run->alive())
+            return false;
+        if (auto node = run->node.lock())
+            ended.push_back(std::move(node));
+        return true;
     });
+    const auto resizes = [](const auto& ends) { return ends[Width] || ends[Height] || ends[ScaleX] || ends[ScaleY]; };
+    // One breath ending while the next waits to begin is one change of size: redrawing it sharp in between, and
+    // smooth again, would repaint it twice for nothing.
+    for (const auto& node : ended)
+        if (std::ranges::none_of(runs, [&](const auto& run) { return run->address == node.get() && resizes(run->to); }))
+            setScaling(*node, false);
     for (const auto& run : runs)
-        if (run->from[Width] || run->from[Height] || run->from[ScaleX] || run->from[ScaleY])
+        if (resizes(run->from))
             if (const auto node = run->node.lock()) // a dropped completion may have been its last owner
                 setScaling(*node, true);
 }

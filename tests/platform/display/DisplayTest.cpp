@@ -125,6 +125,28 @@ TEST_F(Display, ASlowScaleWaitsUntilACornerMovesAWholeDevicePixel) {
     }
 }
 
+TEST_F(Display, AScaleThatGoesOnAfterAPauseStaysSmoothUntilItsLastStep) {
+    struct Marker : Node {
+        mutable std::vector<bool> smooth;
+        QRectF paintedRect() const override { return rect(); }
+        void paint(const Canvas& canvas) const override { smooth.push_back(canvas.scaling); }
+    };
+    Marker& marker = stage.add<Marker>(at(0, 0, 100, 100));
+    ui.picture();
+    marker.smooth.clear();
+    runtime.tweens.to(life, marker, 0.3, {.scale = 2, .onComplete = [&] {
+                                              runtime.tweens.to(life, marker, 0.3, {.scale = 1, .delay = 0.2});
+                                          }});
+    for (int frame = 0; frame < 30; ++frame) {
+        ui.advance(runtime.frameInterval);
+        ui.picture();
+    }
+    ASSERT_GT(marker.smooth.size(), 2u);
+    EXPECT_FALSE(marker.smooth.back());
+    marker.smooth.pop_back();
+    EXPECT_TRUE(std::ranges::all_of(marker.smooth, std::identity()));
+}
+
 TEST_F(Display, TimersAreKeyedByOwnerAndName) {
     Lifetime other;
     QStringList ran;
