@@ -4,6 +4,7 @@
 #include "display/Node.h"
 
 #include <QEasingCurve>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,16 +13,6 @@ double eased(Ease ease, double progress) {
     static const QEasingCurve curves[] = {QEasingCurve::Linear, QEasingCurve::OutQuad, QEasingCurve::OutBack,
                                           QEasingCurve::InOutBack};
     return progress >= 1 ? 1 : curves[int(ease)].valueForProgress(progress);
-}
-
-/// Scaling is the dearest kind of painting, so a slow one, such as a figure's breath, waits until it would show.
-bool scalesInvisibly(const Node& node, std::optional<double> scaleX, std::optional<double> scaleY) {
-    constexpr double smallestStep = 1;
-    if (!scaleX && !scaleY)
-        return false;
-    const QRectF area = node.bounds();
-    return std::abs(scaleX.value_or(node.scaleX()) - node.scaleX()) * area.width() < smallestStep &&
-           std::abs(scaleY.value_or(node.scaleY()) - node.scaleY()) * area.height() < smallestStep;
 }
 
 } // namespace
@@ -69,13 +60,22 @@ void Tweens::advance() {
     for (const auto& run : std::vector(runs))
         if (run->alive() && clock.ticks() >= run->start)
             guarded([&] { step(*run); });
-    std::erase_if(runs, [](const auto& run) {
-        if (const auto node = run->node.lock(); node && !run->alive())
-            setScaling(*node, false);
-        return !run->alive();
+    std::vector<std::shared_ptr<Node>> ended;
+    std::erase_if(runs, [&](const auto& run) {
+        if (run->alive())
+            return false;
+        if (auto node = run->node.lock())
+            ended.push_back(std::move(node));
+        return true;
     });
+    const auto resizes = [](const auto& ends) { return ends[Width] || ends[Height] || ends[ScaleX] || ends[ScaleY]; };
+    // One breath ending while the next waits to begin is one change of size: redrawing it sharp in between, and
+    // smooth again, would repaint it twice for nothing.
+    for (const auto& node : ended)
+        if (std::ranges::none_of(runs, [&](const auto& run) { return run->address == node.get() && resizes(run->to); }))
+            setScaling(*node, false);
     for (const auto& run : runs)
-        if (run->from[Width] || run->from[Height] || run->from[ScaleX] || run->from[ScaleY])
+        if (resizes(run->from))
             if (const auto node = run->node.lock()) // a dropped completion may have been its last owner
                 setScaling(*node, true);
 }
@@ -91,7 +91,8 @@ void Tweens::step(Run& run) {
             run.from[property] = read(*node, property);
         next[property] = std::lerp(*run.from[property], *run.to[property], eased(run.tween.ease, progress));
     }
-    if (progress < 1 && scalesInvisibly(*node, next[ScaleX], next[ScaleY]))
+    if (progress < 1 && (next[ScaleX] || next[ScaleY]) &&
+        scalesInvisibly(*node, {next[ScaleX].value_or(node->scaleX()), next[ScaleY].value_or(node->scaleY())}))
         next[ScaleX] = next[ScaleY] = std::nullopt;
     for (int property = 0; property < PropertyCount; ++property) {
         if (next[property])
@@ -104,6 +105,24 @@ void Tweens::step(Run& run) {
     run.owner = {};
     if (const auto complete = run.tween.onComplete)
         complete();
+}
+
+/// Scaling is the dearest kind of painting, so a slow one, such as a figure's breath, waits until some corner of what
+/// the node covers on the device would move by a whole pixel across or down.
+bool Tweens::scalesInvisibly(const Node& node, QPointF scale) {
+    constexpr double smallestStep = 1;
+    const QTransform outer = node.parentNode ? node.parentNode->toStage() : QTransform();
+    const QTransform now = node.toParent() * outer;
+    bool invertible = false;
+    const QTransform change = now.inverted(&invertible) * node.toParent(scale) * outer;
+    // Before its first paint, its own rectangle.
+    const QRectF area = node.painted.isEmpty() ? now.mapRect(node.bounds()) : QRectF(node.painted);
+    return invertible &&
+           std::ranges::all_of(std::array{area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()},
+                               [&](QPointF corner) {
+                                   const QPointF moved = change.map(corner) - corner;
+                                   return std::max(std::abs(moved.x()), std::abs(moved.y())) < smallestStep;
+                               });
 }
 
 void Tweens::setScaling(Node& node, bool scaling) {

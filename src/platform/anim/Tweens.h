@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Lifetime.h"
 
+#include <QPointF>
 #include <array>
 #include <optional>
 
@@ -51,6 +52,7 @@ private:
 
     static double read(const Node& node, int property);
     static void write(Node& node, int property, double value, bool autoHides);
+    static bool scalesInvisibly(const Node& node, QPointF scale);
     static void setScaling(Node& node, bool scaling);
     void step(Run& run);
 

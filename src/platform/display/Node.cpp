@@ -141,9 +141,9 @@ Node* Node::findPath(const QString& path) {
     return node;
 }
 
-QTransform Node::toParent() const {
+QTransform Node::toParent(QPointF scaled) const {
     QTransform transform = QTransform::fromTranslate(position.x() + pivot.x(), position.y() + pivot.y());
-    return transform.rotate(degrees).scale(scale.x(), scale.y()).translate(-pivot.x(), -pivot.y());
+    return transform.rotate(degrees).scale(scaled.x(), scaled.y()).translate(-pivot.x(), -pivot.y());
 }
 
 QTransform Node::toStage() const {

@@ -165,7 +165,9 @@ private:
     void settle(Node& child, const Place& place);
     void detach();
     void announce(bool onStage);
-    QTransform toParent() const;
+    QTransform toParent() const { return toParent(scale); }
+    /// As it would be at another scale.
+    QTransform toParent(QPointF scaled) const;
     bool shows() const { return isVisible && opacity > 0; }
     void listen(Pointer type, Callback<PointerEvent&> listener);
     void deliver(PointerEvent& event);

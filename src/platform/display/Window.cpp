@@ -7,9 +7,13 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <cmath>
 
 Window::Window(Runtime& runtime, Stage& stage) : runtime(runtime), stage(stage) {
+    // Qt's painter splits a large fill into bands for the shared pool and waits for them. With a thread per core the
+    // wake-ups cost more than the bands; one worker paints them all for a single wake-up.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     resize(stage.size().toSize());
     nextFrame.setSingleShot(true);
     nextFrame.setTimerType(Qt::PreciseTimer);

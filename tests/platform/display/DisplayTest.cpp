@@ -101,6 +101,52 @@ TEST_F(Display, ANewTweenTakesOverItsPropertiesAndDropsTheOldCompletion) {
     EXPECT_FALSE(runtime.nextWork());
 }
 
+TEST_F(Display, ASlowScaleWaitsUntilACornerMovesAWholeDevicePixel) {
+    // Each corner of a 100-wide square moves 0.01 of its distance from the pivot, times the parent's scale.
+    struct Case {
+        double parentScale, firstStep;
+    } cases[] = {{4, 250}, {2, 500}, {1, 1000}};
+    for (const auto [parentScale, firstStep] : cases) {
+        Node& parent = stage.add<Box>(at(0, 0).scaled(parentScale));
+        Node& square = parent.add<Rectangle>(at(0, 0, 100, 100));
+        ui.picture();
+        runtime.tweens.to(life, square, 1, {.scale = 1.01, .ease = Ease::Linear});
+        ui.advance(firstStep * 0.9 - runtime.frameInterval);
+        EXPECT_EQ(square.scaleX(), 1) << parentScale;
+        stage.takeDamage();
+        ui.advance(runtime.frameInterval);
+        EXPECT_FALSE(stage.needsPaint()) << parentScale;
+        ui.advance(firstStep * 0.2);
+        EXPECT_GT(square.scaleX(), 1) << parentScale;
+        const int side = int(100 * parentScale);
+        EXPECT_TRUE(stage.takeDamage().boundingRect().contains(QRect(0, 0, side, side))) << parentScale;
+        parent.removeFromParent();
+        ui.advance(1000);
+    }
+}
+
+TEST_F(Display, AScaleThatGoesOnAfterAPauseStaysSmoothUntilItsLastStep) {
+    struct Marker : Node {
+        mutable std::vector<bool> smooth;
+        QRectF paintedRect() const override { return rect(); }
+        void paint(const Canvas& canvas) const override { smooth.push_back(canvas.scaling); }
+    };
+    Marker& marker = stage.add<Marker>(at(0, 0, 100, 100));
+    ui.picture();
+    marker.smooth.clear();
+    runtime.tweens.to(life, marker, 0.3, {.scale = 2, .onComplete = [&] {
+                                              runtime.tweens.to(life, marker, 0.3, {.scale = 1, .delay = 0.2});
+                                          }});
+    for (int frame = 0; frame < 30; ++frame) {
+        ui.advance(runtime.frameInterval);
+        ui.picture();
+    }
+    ASSERT_GT(marker.smooth.size(), 2u);
+    EXPECT_FALSE(marker.smooth.back());
+    marker.smooth.pop_back();
+    EXPECT_TRUE(std::ranges::all_of(marker.smooth, std::identity()));
+}
+
 TEST_F(Display, TimersAreKeyedByOwnerAndName) {
     Lifetime other;
     QStringList ran;
