@@ -147,32 +147,29 @@ void BottomMenuView::clearDot(Node& dot) {
         _mcBagTip.setVisible(_mcEquipTip.visible() || _mcSkillTip.visible() || _mcItemTip.visible());
 }
 
-std::vector<Node*> BottomMenuView::coveredBy(const QString& lock) {
-    if (lock == "task_15") {
-        std::vector<Node*> parts;
-        for (const auto& part : _btnHomework.children())
-            if (part.get() != &_tfTipText)
-                parts.push_back(part.get());
-        return parts;
-    }
-    const std::pair<const char*, std::vector<Node*>> covers[] = {
-        {"task_1", {&_btnbag, &_mcBagTip}},           {"task_2", {&_btnBattle, &_mcBattleTip}},
-        {"task_3", {&_btnHeroEnroll, &_mcEnrollTip}}, {"task_4", {&_btnHero, &_mcHeroTip}},
-        {"task_20", {&_btnLucky, &_mcAdvTip}},        {"task_30", {&_btnFight, &_mcActTip}},
-        {"task_45", {&_btnFriend, &_mcFriendTip}}};
-    for (const auto& [name, nodes] : covers)
-        if (lock == name)
-            return nodes;
-    return {};
-}
-
 void BottomMenuView::onTaskUnlock() {
+    std::vector<std::pair<QRectF, bool>> locks;
     for (const auto& picture : _mcUnlock.children()) {
         const bool locked = !isTaskReached(picture->name, *App::db->passport);
         picture->setVisible(locked);
-        // The lock is round: a caption or a red dot at its corners would speak of a feature not yet open.
-        for (Node* covered : coveredBy(picture->name))
-            covered->setAlpha(locked ? 0 : 1);
+        locks.emplace_back(picture->boundsIn(*this), locked);
+    }
+    hideUnder(*this, locks);
+}
+
+void BottomMenuView::hideUnder(Node& node, const std::vector<std::pair<QRectF, bool>>& locks) {
+    for (const auto& child : node.children()) {
+        if (child.get() == &_mcUnlock)
+            continue;
+        // A box's parts are judged one by one, for some lie beside the lock; a button or a picture by its centre.
+        if (!child->children().empty() && !dynamic_cast<Button*>(child.get())) {
+            hideUnder(*child, locks);
+            continue;
+        }
+        const QPointF centre = child->boundsIn(*this).center();
+        for (const auto& [area, locked] : locks)
+            if (area.contains(centre))
+                child->setAlpha(locked ? 0 : 1);
     }
 }
 

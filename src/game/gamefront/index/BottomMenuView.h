@@ -27,8 +27,9 @@ private:
 
     void clearDot(Node& dot);
     void onUnlockClick(const Node& picture);
-    /// What a lock picture lies over; the daily-task box keeps its level tip beside the lock.
-    std::vector<Node*> coveredBy(const QString& lock);
+    /// The lock is round: a caption or a red dot at its corners would speak of a feature not yet open. What lies
+    /// beside a lock, such as the daily tasks' level tip, stays.
+    void hideUnder(Node& node, const std::vector<std::pair<QRectF, bool>>& locks);
     void onTaskUnlock();
     void onBagUpdate(const Value& data);
     void onEnrollUpdate();
