@@ -101,6 +101,7 @@ QByteArray DataBase::save() const {
 }
 
 void DataBase::dropPlayer() {
+    playing.end();
     passport = nullptr;
     server = nullptr;
     agent = nullptr;

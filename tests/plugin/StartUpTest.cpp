@@ -7,6 +7,7 @@
 #include "plugin/gateway/Notifications.h"
 #include "plugin/gateway/ServerView.h"
 #include "plugin/sdk/SDKEvent.h"
+#include "routes/shop.h"
 #include "support/GameTest.h"
 
 #include <QTemporaryDir>
@@ -141,6 +142,20 @@ TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
     enterServer(sandbox::grownServer);
     ASSERT_TRUE(App::db->passport);
     EXPECT_EQ(player().level, 60);
+}
+
+TEST_F(StartUp, AChangeOfServerEndsEveryScreenBeforeItsPlayerGoes) {
+    playGrownRole();
+    edit([](sandbox::Turn& turn) { turn.player().wanli = turn.now() + 3600; });
+    open<BuyHeroView>();
+    ui.key(Qt::Key_Escape);
+    ui.tap("ExitView._btnServer");
+    EXPECT_FALSE(isOpen<BuyHeroView>());
+    // The recruitment countdown would tick on without a player, which the guard would catch.
+    ui.advance(3000);
+    enterServer(sandbox::grownServer);
+    open<BuyHeroView>();
+    EXPECT_TRUE(ui.canTap("BuyHeroView._mcList.0._btnBuy"));
 }
 
 TEST_F(StartUp, OnlyAnUnansweredPingOfThisLoginTimesOut) {

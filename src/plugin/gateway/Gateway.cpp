@@ -249,12 +249,13 @@ void Gateway::cleanSDK() {
     attempt.end();
     awaitingTap.end();
     dropConnection();
+    // At once, not by sliding out, so that no screen's timer or tween runs on without its player.
+    App::dialog->closeAll();
+    if (App::taskTip)
+        App::taskTip->clearTask();
     App::db->dropPlayer();
     App::events->isDelay = false;
     App::events->objDelayEvent.clear();
-    if (App::taskTip)
-        App::taskTip->clearTask();
-    App::dialog->closeAllPopup();
     App::sound->stopMain();
     App::splash->show(loginBackdrop);
 }

@@ -113,7 +113,7 @@ void CharacterInfo::updateCharge() {
 void CharacterInfo::updateCampaign() {
     cancel("campaign");
     Texts running;
-    for (const auto& [id, state] : entriesOf(App::db->server->campaign)) {
+    for (const auto& [id, state] : entriesOf(Value(App::db->server)["campaign"])) {
         if (!state.truthy())
             continue;
         if (id == u"campaign_worldboss") {
