@@ -1,5 +1,6 @@
 #include "ane/jpush/JPushLib.h"
 #include "core/global/ChatManager.h"
+#include "core/global/MyLogManager.h"
 #include "core/utils/FPS.h"
 #include "core/utils/TimeUtils.h"
 #include "plugin/gateway/Gateway.h"
@@ -279,7 +280,7 @@ TEST_F(Listener, RemindersSkipWhatHasPassedToday) {
     EXPECT_EQ(int(plannedNotifications().size()), rows * 3);
 }
 
-TEST_F(StartUp, TheConsoleSendsLinesButNothingAfterALogout) {
+TEST_F(StartUp, TheConsoleSendsLinesAndStepsAsideForPopupsAndLogouts) {
     server.portal().dev = 1;
     playGrownRole();
     ui.type("DebugPanelView._tfArgs", "player,ping,kept");
@@ -290,14 +291,24 @@ TEST_F(StartUp, TheConsoleSendsLinesButNothingAfterALogout) {
     ui.tap("DebugPanelView._cbClass.1");
     EXPECT_EQ(ui.text("DebugPanelView._tfArgs"),
               ui.text("DebugPanelView._cbClass") + "," + ui.text("DebugPanelView._cbMethod") + ",kept");
+
+    // It could lie over a popup's close button.
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    ui.tap("ExitView.cancel");
+    ui.rest();
     ui.tap("DebugPanelView._btnAttr1");
     EXPECT_EQ(lastCall(), "command.add(" + App::db->attruse[0]->id + ",100)");
+    // The log window shares the meter's corner.
+    ui.key(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(services.stage->children().back().get(), static_cast<Node*>(App::log.get()));
 
     App::sdk->logout();
-    const auto sent = calls();
-    ui.tap("DebugPanelView._btnAttr1");
-    ui.tap("DebugPanelView._btnWar");
-    EXPECT_EQ(calls(), sent);
+    ui.rest();
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    logIn();
+    enterServer(sandbox::grownServer);
+    EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
 }
 
 TEST(StartUpRules, VersionsScalingServersAndNames) {

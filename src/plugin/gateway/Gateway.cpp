@@ -235,8 +235,16 @@ void Gateway::showDeveloperTools() {
     if (!console) {
         console = &App::stage->add<DebugPanelView>(at(700, 100).named("DebugPanelView"));
         App::stage->add<FPS>(at().named("FPS"));
+        App::dialog->popupsChanged.connect(life, [this] { placeConsole(); });
     }
     console->connection = connection.get();
+    placeConsole();
+}
+
+void Gateway::placeConsole() {
+    // It would lie over a popup's close button; and without a player it has nothing to act on.
+    if (console)
+        console->setVisible(App::db->passport && !App::dialog->topPopup());
 }
 
 void Gateway::onReselectServer() {
@@ -254,6 +262,7 @@ void Gateway::cleanSDK() {
     if (App::taskTip)
         App::taskTip->clearTask();
     App::db->dropPlayer();
+    placeConsole();
     App::events->isDelay = false;
     App::events->objDelayEvent.clear();
     App::sound->stopMain();

@@ -196,11 +196,14 @@ TEST_F(Story, IgnoresTapsWhileTypingAndNeverCompletesOnceRemoved) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(Story, ADeveloperSkipsToTheLastLine) {
+TEST_F(Story, ADeveloperSkipsToTheLastLineEvenWhileTheTickerTakesTaps) {
     Config::dev = 1;
+    edit([](sandbox::Turn& turn) { turn.announce("充值", "a:itemchargetemplate_0"); });
     play({says({}, "一"), says({}, "二"), says({}, "三\r末")});
     ui.rest();
-    ui.tap("TaskDialogView._btnReturn");
+    ASSERT_TRUE(ui.canTap("BroadCastItem"));
+    const Node& skip = *ui.find("TaskDialogView._btnReturn");
+    ui.tapAt(skip.boundsIn(*services.stage).center());
     ui.rest();
     EXPECT_EQ(ui.text("TaskDialogView._tfDesc"), "末");
     turn();
