@@ -136,7 +136,7 @@ void CharacterInfo::updateFestivity() {
 }
 
 void CharacterInfo::updateGiftCode() {
-    const auto& info = App::db->server->serverinfo;
+    const auto info = App::db->server ? App::db->server->serverinfo : nullptr;
     const bool offered = info && info->itemcdkey > 0;
     if (std::exchange(decidedFor, App::db->passport) != App::db->passport)
         _btnCDKey.setVisible(offered);
