@@ -30,13 +30,14 @@ void Loader::loadLibraries(const QStringList& addresses, Callback<> done, Callba
 
 void Loader::enqueueLibrary(const QString& address, std::function<void(bool)> done, Fetcher::Progress progress) {
     enqueue({address, false, std::move(progress), [=, this](const auto& bytes) {
+                 const QString name = fetcher.nameOf(address);
                  try {
                      if (bytes && !libraries.contains(address)) {
                          assets.addLibrary(std::make_shared<AssetLibrary>(*bytes));
                          libraries.insert(address);
                      }
                  } catch (const DecodeError& error) {
-                     fetcher.onFailed(address + ": " + error.what());
+                     fetcher.onFailed(name + ": " + error.what());
                  }
                  done(libraries.contains(address));
              }});
