@@ -105,6 +105,15 @@ TEST_F(StartUp, AWrongPasswordCanBeCorrectedAndNoSecretIsLogged) {
     EXPECT_FALSE(logged.join(' ').contains("s3cret") || logged.join(' ').contains(token));
 }
 
+TEST_F(StartUp, TheLogNamesTheGatewayWithoutItsQuery) {
+    const QString gateway = server.gatewayAddress();
+    launch({{"dev", "1"}, {"gateway", gateway + "?key=s3cret"}, {"token", server.issueToken("player")}});
+    ui.rest();
+    ASSERT_TRUE(App::db->passport);
+    EXPECT_TRUE(logged.contains("[info] 连接成功: " + gateway)) << logged.join('\n').toStdString();
+    EXPECT_FALSE(logged.join(' ').contains("s3cret"));
+}
+
 TEST_F(StartUp, MaintenanceBarsEntryAndShowsItsNotice) {
     server.portal().maintenance = "停机\n维护";
     server.portal().broadcast = "广播";
@@ -223,15 +232,23 @@ TEST_F(StartUp, WithoutTheChannelSdkItsAlertStays) {
 }
 
 TEST(BrokenRoot, NamesTheFileAndExitsWithAFailure) {
-    for (const auto& [config, culprit] : {std::pair("[1]", "config.json"), {"{\"dev\":0}", "brelt.db"}}) {
+    // The last is a signed link to resources that cannot be reached: its token is named nowhere.
+    for (const auto& [config, culprit] :
+         {std::pair("[1]", "config.json"),
+          {"{\"dev\":0}", "brelt.db"},
+          {R"({"dev":1,"brelt":"http://127.0.0.1:1/res?token=s3cret"})", "文件缺失或已损坏：ui/db/brelt.db"}}) {
         QTemporaryDir root;
         QFile file(root.filePath("config.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(config) && file.flush());
         Client game(root.path());
+        testing::internal::CaptureStderr();
         game.launch();
         game.ui.rest();
-        EXPECT_TRUE(game.ui.text("FatalView").contains(culprit));
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(game.ui.text("FatalView").contains(culprit)) << game.ui.text("FatalView").toStdString();
         EXPECT_FALSE(game.ui.shows(tapToLogIn));
+        EXPECT_FALSE((printed + game.logged.join(' ') + game.ui.text("FatalView")).contains("s3cret"))
+            << printed.toStdString();
         game.ui.tap("FatalView.ok");
         EXPECT_EQ(game.exitCode, 1);
     }
