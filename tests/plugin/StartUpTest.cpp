@@ -6,6 +6,7 @@
 #include "plugin/gateway/Names.h"
 #include "plugin/gateway/Notifications.h"
 #include "plugin/gateway/ServerView.h"
+#include "plugin/sdk/Portal.h"
 #include "plugin/sdk/SDKEvent.h"
 #include "support/GameTest.h"
 
@@ -103,6 +104,28 @@ TEST_F(StartUp, AWrongPasswordCanBeCorrectedAndNoSecretIsLogged) {
     EXPECT_EQ(ui.text("LoginView._tfError"), "服务器连接失败，请检查网络");
     EXPECT_FALSE(logged.isEmpty());
     EXPECT_FALSE(logged.join(' ').contains("s3cret") || logged.join(' ').contains(token));
+}
+
+TEST_F(StartUp, APortalAddressWithAQueryOfItsOwnGetsOursJoinedOn) {
+    launch();
+    QStringList asked;
+    Fetcher& fetcher = services.runtime.fetcher;
+    fetcher.resolve = [&asked, resolve = fetcher.resolve](const QString& address) {
+        asked << address;
+        return resolve(address);
+    };
+    const QString portal = server.portal().address();
+    for (const auto& [own, joined] :
+         {std::pair("", "?action"), {"?k=1", "?k=1&action"}, {"?", "?action"}, {"?k=1&", "?k=1&action"}}) {
+        Config::portal = portal + own;
+        Portal asking;
+        std::optional<bool> listed;
+        asking.request("list", {{"username", "A"}}, [&](const PortalAnswer& answer) { listed = answer.succeeded; });
+        ui.settle();
+        EXPECT_TRUE(listed.value_or(false)) << own;
+        EXPECT_TRUE(asked.last().startsWith(portal + joined + "=list&gid=zendrik&username=A&r="))
+            << asked.last().toStdString();
+    }
 }
 
 TEST_F(StartUp, TheLogNamesTheGatewayWithoutItsQuery) {
