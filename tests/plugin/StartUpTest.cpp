@@ -7,6 +7,7 @@
 #include "plugin/gateway/Names.h"
 #include "plugin/gateway/Notifications.h"
 #include "plugin/gateway/ServerView.h"
+#include "plugin/sdk/Portal.h"
 #include "plugin/sdk/SDKEvent.h"
 #include "routes/shop.h"
 #include "support/GameTest.h"
@@ -105,6 +106,37 @@ TEST_F(StartUp, AWrongPasswordCanBeCorrectedAndNoSecretIsLogged) {
     EXPECT_EQ(ui.text("LoginView._tfError"), "服务器连接失败，请检查网络");
     EXPECT_FALSE(logged.isEmpty());
     EXPECT_FALSE(logged.join(' ').contains("s3cret") || logged.join(' ').contains(token));
+}
+
+TEST_F(StartUp, APortalAddressWithAQueryOfItsOwnGetsOursJoinedOn) {
+    launch();
+    QStringList asked;
+    Fetcher& fetcher = services.runtime.fetcher;
+    fetcher.resolve = [&asked, resolve = fetcher.resolve](const QString& address) {
+        asked << address;
+        return resolve(address);
+    };
+    const QString portal = server.portal().address();
+    for (const auto& [own, joined] :
+         {std::pair("", "?action"), {"?k=1", "?k=1&action"}, {"?", "?action"}, {"?k=1&", "?k=1&action"}}) {
+        Config::portal = portal + own;
+        Portal asking;
+        std::optional<bool> listed;
+        asking.request("list", {{"username", "A"}}, [&](const PortalAnswer& answer) { listed = answer.succeeded; });
+        ui.settle();
+        EXPECT_TRUE(listed.value_or(false)) << own;
+        EXPECT_TRUE(asked.last().startsWith(portal + joined + "=list&gid=zendrik&username=A&r="))
+            << asked.last().toStdString();
+    }
+}
+
+TEST_F(StartUp, TheLogNamesTheGatewayWithoutItsQuery) {
+    const QString gateway = server.gatewayAddress();
+    launch({{"dev", "1"}, {"gateway", gateway + "?key=s3cret"}, {"token", server.issueToken("player")}});
+    ui.rest();
+    ASSERT_TRUE(App::db->passport);
+    EXPECT_TRUE(logged.contains("[info] 连接成功: " + gateway)) << logged.join('\n').toStdString();
+    EXPECT_FALSE(logged.join(' ').contains("s3cret"));
 }
 
 TEST_F(StartUp, MaintenanceBarsEntryAndShowsItsNotice) {
@@ -239,15 +271,23 @@ TEST_F(StartUp, WithoutTheChannelSdkItsAlertStays) {
 }
 
 TEST(BrokenRoot, NamesTheFileAndExitsWithAFailure) {
-    for (const auto& [config, culprit] : {std::pair("[1]", "config.json"), {"{\"dev\":0}", "brelt.db"}}) {
+    // The last is a signed link to resources that cannot be reached: its token is named nowhere.
+    for (const auto& [config, culprit] :
+         {std::pair("[1]", "config.json"),
+          {"{\"dev\":0}", "brelt.db"},
+          {R"({"dev":1,"brelt":"http://127.0.0.1:1/res?token=s3cret"})", "文件缺失或已损坏：ui/db/brelt.db"}}) {
         QTemporaryDir root;
         QFile file(root.filePath("config.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(config) && file.flush());
         Client game(root.path());
+        testing::internal::CaptureStderr();
         game.launch();
         game.ui.rest();
-        EXPECT_TRUE(game.ui.text("FatalView").contains(culprit));
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(game.ui.text("FatalView").contains(culprit)) << game.ui.text("FatalView").toStdString();
         EXPECT_FALSE(game.ui.shows(tapToLogIn));
+        EXPECT_FALSE((printed + game.logged.join(' ') + game.ui.text("FatalView")).contains("s3cret"))
+            << printed.toStdString();
         game.ui.tap("FatalView.ok");
         EXPECT_EQ(game.exitCode, 1);
     }
