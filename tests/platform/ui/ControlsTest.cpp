@@ -1,3 +1,4 @@
+#include "display/Window.h"
 #include "support/StageTest.h"
 #include "ui/ComboBox.h"
 #include "ui/Group.h"
@@ -7,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <numeric>
 
@@ -87,9 +89,9 @@ TEST_F(Controls, AnInputLimitsTypingComposesAndKeepsPasswordsOffTheClipboard) {
 
     auto& name = stage.add<TextInput>(at(0, 50, 200, 40).named("name"));
     ui.type("name", "刘");
-    stage.focus()->compose("", "bei");
+    stage.focus()->compose("", "bei", 3);
     EXPECT_EQ(name.text(), "刘");
-    stage.focus()->compose("备", "");
+    stage.focus()->compose("备", "", 0);
     ui.key(Qt::Key_Left, Qt::ShiftModifier);
     ui.key(Qt::Key_X, Qt::ControlModifier);
     ui.key(Qt::Key_Home);
@@ -102,6 +104,114 @@ TEST_F(Controls, AnInputLimitsTypingComposesAndKeepsPasswordsOffTheClipboard) {
     ui.key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ui.text("secret"), "••");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "备");
+}
+
+/// Speaks to the window as a platform input method does: a commit it is asked for arrives before the call returns.
+struct InputMethod {
+    Window& window;
+    QString candidate;
+    QStringList asked;
+
+    InputMethod(Window& window, Stage& stage, Lifetime& life) : window(window) {
+        stage.onEndComposition.connect(life, [this](Composition end) {
+            asked << (end == Composition::Commit ? "commit" : "drop");
+            if (end == Composition::Commit)
+                send({}, std::exchange(candidate, {}));
+            candidate.clear();
+        });
+    }
+    void send(const QString& pending, const QString& committed = {}, std::optional<int> caret = {}) {
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (caret)
+            attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, std::max(0, *caret), *caret >= 0);
+        QInputMethodEvent event(pending, attributes);
+        event.setCommitString(committed);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    QVariant query(Qt::InputMethodQuery what) {
+        QInputMethodQueryEvent event(what);
+        QCoreApplication::sendEvent(&window, &event);
+        return event.value(what);
+    }
+};
+
+TEST_F(Controls, ACompositionEndsInTheFieldItWasTypedInWhenTheKeyboardMovesOrTheTextIsSetByCode) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    struct Case {
+        const char* what;
+        std::function<void(Box& form, TextInput& name)> act;
+        QStringList asked;
+        QString name, pass;
+        bool nameKeepsKeys;
+    };
+    const std::vector<Case> cases{
+        {"tap on the password", [&](Box&, TextInput&) { ui.tap("pass"); }, {"commit"}, "关羽", "", false},
+        {"tap beside the fields",
+         [&](Box&, TextInput&) {
+             ui.tapAt({600, 400});
+         },
+         {"commit"},
+         "关羽",
+         "",
+         false},
+        {"form hidden", [](Box& form, TextInput&) { form.setVisible(false); }, {"commit"}, "关羽", "", false},
+        {"form removed", [](Box& form, TextInput&) { form.removeFromParent(); }, {"commit"}, "关羽", "", false},
+        {"text set by code", [](Box&, TextInput& name) { name.setText("阮婉轩"); }, {"drop"}, "阮婉轩", "", true},
+    };
+    for (const Case& c : cases) {
+        auto& form = stage.add<Box>(at(0, 0, 640, 200).named("form"));
+        auto& name = form.add<TextInput>(at(0, 0, 300, 40).named("name"));
+        auto& pass = form.add<TextInput>(at(0, 60, 300, 40).named("pass"), {.password = true});
+        ui.tap("name");
+        im.send("guanyu");
+        im.candidate = "关羽";
+        im.asked.clear();
+        c.act(form, name);
+        EXPECT_EQ(im.asked, c.asked) << c.what;
+        EXPECT_EQ(name.text(), c.name) << c.what;
+        EXPECT_EQ(name.shownText(), c.name) << c.what;
+        EXPECT_EQ(pass.text(), c.pass) << c.what;
+        EXPECT_EQ(stage.focus() == &name, c.nameKeepsKeys) << c.what;
+        EXPECT_EQ(im.query(Qt::ImEnabled).toBool(), c.nameKeepsKeys) << c.what;
+        stage.key({Qt::Key_A, {}, "a"});
+        EXPECT_EQ(pass.text(), stage.focus() == &pass ? "a" : "") << c.what;
+        form.removeFromParent();
+        ui.advance(50);
+    }
+}
+
+TEST_F(Controls, TheCaretShowsWhereTheInputMethodPutsItInTheCompositionAndInWindowCoordinates) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    auto& layer = stage.add<Box>(at(100, 50));
+    layer.setScale(2);
+    layer.add<TextInput>(at(10, 10, 200, 30).named("name"), {.size = 16});
+    ui.tap("name");
+    const auto caretAt = [&](std::optional<int> caret) {
+        im.send("guanyu", {}, caret);
+        ui.advance(10);
+        return im.query(Qt::ImCursorRectangle).toRectF();
+    };
+    const QRectF atEnd = caretAt({}), inside = caretAt(3);
+    EXPECT_LT(inside.x(), atEnd.x());
+    const QRectF field = layer.toStage().mapRect(QRectF(10, 10, 200, 30));
+    for (const QRectF& caret : {atEnd, inside}) {
+        EXPECT_TRUE(field.contains(caret)) << caret.x() << "," << caret.y();
+        EXPECT_GT(caret.height(), 16 * 2 * 0.9);
+    }
+
+    const auto litInColumn = [&](double x) {
+        const QImage& screen = ui.picture();
+        int lit = 0;
+        for (int y = int(inside.top()) + 2; y < int(inside.bottom()) - 2; ++y)
+            lit += qGray(screen.pixel(int(x), y)) > 200;
+        return lit;
+    };
+    caretAt(3);
+    EXPECT_GE(litInColumn(inside.center().x()), int(inside.height()) - 6);
+    caretAt(-1);
+    EXPECT_LT(litInColumn(inside.center().x()), int(inside.height()) / 2);
 }
 
 TEST_F(Controls, AnInputThatLeavesTheStageGivesUpTheKeyboard) {
