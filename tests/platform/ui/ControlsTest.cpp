@@ -7,6 +7,7 @@
 #include "ui/View.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
@@ -281,6 +282,43 @@ TEST(Markup, IsAClosedInertSet) {
     EXPECT_EQ(rich.spans[1].start, 2);
     EXPECT_EQ(rich.spans[1].style, (RichText::Style{.colour = 0x00ff00, .size = 127, .bold = true}));
     EXPECT_EQ(parseMarkup(escapeMarkup("<b>&amp;")).text, "<b>&amp;");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Emoji, PicturesAreFoundWithWhatJoinsOrModifiesThemAndSymbolsStayText) {
+    using Runs = std::vector<std::pair<int, int>>;
+    const std::vector<std::pair<QString, Runs>> cases{
+        {"😀", {{0, 2}}},    {"a😀b", {{1, 2}}},      {"😀😀", {{0, 4}}},       {"❤️", {{0, 2}}},
+        {"❤", {}},          {"😀︎", {}},        {"👍🏽", {{0, 4}}}, {"👨‍👩‍👧", {{0, 8}}},
+        {"🇨🇳🇯🇵", {{0, 8}}}, {"1️⃣2", {{0, 3}}}, {"✅行", {{0, 1}}},      {"☺ © 玄甲", {}},
+    };
+    for (const auto& [text, runs] : cases)
+        EXPECT_EQ(emojiRuns(text), runs) << text.toStdString();
+}
+
+TEST(Emoji, AreDrawnInColourWhereAColourFaceIsInstalled) {
+    if (!QFontDatabase::hasFamily(textDefaults.emojiFamily))
+        GTEST_SKIP() << "no colour emoji face";
+    const auto colourful = [](const QString& text) {
+        const TextBlock block({text}, {.size = 32});
+        QImage image(80, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        block.layout().draw(&painter, {});
+        painter.end();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                coloured += QColor(image.pixel(x, y)).hsvSaturation() > 60;
+        return coloured;
+    };
+    for (const QString text : {"😀", "❤️", "👍🏽", "⭐"})
+        EXPECT_GT(colourful(text), 50) << text.toStdString();
+    EXPECT_EQ(colourful("玄甲"), 0);
 }
 
 } // namespace
