@@ -26,6 +26,9 @@ Window::Window(Runtime& runtime, Stage& stage) : runtime(runtime), stage(stage) 
     });
     stage.onFocusMove.connect(life, [this] {
         lastCaret = this->stage.focus() ? this->stage.focus()->caretRect() : QRectF();
+        // As another focus object, so that the input method focuses its context anew and learns whether the
+        // field takes it at all.
+        Q_EMIT focusObjectChanged(this);
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
     });
 }

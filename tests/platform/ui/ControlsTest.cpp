@@ -168,7 +168,12 @@ TEST_F(Controls, ACompositionEndsInTheFieldItWasTypedInWhenTheKeyboardMovesOrThe
         im.send("guanyu");
         im.candidate = "关羽";
         im.asked.clear();
+        // The input method focuses its context anew only when the window names a new focus object.
+        int announced = 0;
+        const auto spy = QObject::connect(&window, &QWindow::focusObjectChanged, [&] { ++announced; });
         c.act(form, name);
+        QObject::disconnect(spy);
+        EXPECT_EQ(announced > 0, !c.nameKeepsKeys) << c.what;
         EXPECT_EQ(im.asked, c.asked) << c.what;
         EXPECT_EQ(name.text(), c.name) << c.what;
         EXPECT_EQ(name.shownText(), c.name) << c.what;
