@@ -23,7 +23,8 @@ public:
 /// How the input method is to end what it is composing.
 enum class Composition { Commit, Drop };
 
-/// The root of the display tree, in device pixels. A window or a test feeds it input and has it paint.
+/// The root of the display tree, in the window's logical coordinates (a scaled screen multiplies them). A window or a
+/// test feeds it input and has it paint.
 class Stage final : public Node {
 public:
     Stage(int width, int height);
