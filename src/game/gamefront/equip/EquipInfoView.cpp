@@ -1,8 +1,8 @@
 #include "game/gamefront/equip/EquipInfoView.h"
 
 #include "core/utils/TimeUtils.h"
-#include "game/gamefront/skill/Cards.h"
-#include "game/gamefront/skill/Sources.h"
+#include "game/common/card/Cards.h"
+#include "game/common/card/Sources.h"
 
 void EquipInfoView::init(const EquipInfoArgs& args) {
     const auto equip = Cards::showEquip(*this, args);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/skill/SkillInfoUI.h"
+#include "game/ui/common/card/SkillInfoUI.h"
 #include "routes/equip.h"
 
 /// A piece of equipment at a level, and where to obtain it.

@@ -3,7 +3,7 @@
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
-#include "game/gamefront/skill/Cards.h"
+#include "game/common/card/Cards.h"
 
 EquipShipInfoView::EquipShipInfoView() {
     _btnUpgrade.onClick = [this] {

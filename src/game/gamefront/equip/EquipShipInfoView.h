@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/equip/EquipInfoUI.h"
+#include "game/ui/common/card/EquipInfoUI.h"
 #include "routes/equip.h"
 
 /// The piece in a hero's slot, with the ways to enhance and to replace it.

@@ -1,7 +1,7 @@
 #include "game/gamefront/skill/SkillInfoView.h"
 
-#include "game/gamefront/skill/Cards.h"
-#include "game/gamefront/skill/Sources.h"
+#include "game/common/card/Cards.h"
+#include "game/common/card/Sources.h"
 
 void SkillInfoView::init(const SkillInfoArgs& args) {
     const auto skill = Cards::showSkill(*this, args).record;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/skill/SkillInfoUI.h"
+#include "game/ui/common/card/SkillInfoUI.h"
 #include "routes/skill.h"
 
 /// A skill at a level, and where to obtain it.

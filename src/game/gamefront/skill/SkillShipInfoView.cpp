@@ -1,8 +1,8 @@
 #include "game/gamefront/skill/SkillShipInfoView.h"
 
 #include "game/Game.h"
+#include "game/common/card/Cards.h"
 #include "game/common/group/skill/SkillValues.h"
-#include "game/gamefront/skill/Cards.h"
 
 SkillShipInfoView::SkillShipInfoView() {
     _btnUpgrade.onClick = [this] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/equip/EquipInfoUI.h"
+#include "game/ui/common/card/EquipInfoUI.h"
 #include "routes/skill.h"
 
 /// The skill in a hero's slot, with the ways to enhance and to replace it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/equip/EquipInfoUI.h"
+#include "game/ui/common/card/EquipInfoUI.h"
 #include "routes/equip.h"
 #include "routes/skill.h"
 

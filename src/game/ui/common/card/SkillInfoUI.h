@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/group/item/GotoItemView.h"
-#include "game/ui/gamefront/skill/CardUI.h"
+#include "game/ui/common/card/CardUI.h"
 
 /// The read-only card of a skill or a piece of equipment.
 struct SkillInfoUI : CardUI {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/skill/CardUI.h"
+#include "game/ui/common/card/CardUI.h"
 
 /// The card of a skill or a piece of equipment in a hero's slot.
 struct EquipInfoUI : CardUI {

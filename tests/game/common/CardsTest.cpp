@@ -1,4 +1,4 @@
-#include "game/gamefront/skill/Sources.h"
+#include "game/common/card/Sources.h"
 #include "routes/equip.h"
 #include "routes/skill.h"
 #include "support/GameTest.h"

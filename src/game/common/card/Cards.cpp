@@ -1,4 +1,4 @@
-#include "game/gamefront/skill/Cards.h"
+#include "game/common/card/Cards.h"
 
 #include "core/utils/Levels.h"
 #include "db/DataBase.h"

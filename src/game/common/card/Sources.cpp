@@ -1,4 +1,4 @@
-#include "game/gamefront/skill/Sources.h"
+#include "game/common/card/Sources.h"
 
 #include "App.h"
 #include "db/DataBase.h"
