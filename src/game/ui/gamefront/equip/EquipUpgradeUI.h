@@ -2,7 +2,7 @@
 
 #include "game/common/group/equip/EquipAttrView.h"
 #include "game/common/group/equip/EquipItemView.h"
-#include "game/ui/gamefront/skill/ChangeUI.h"
+#include "game/ui/common/card/ChangeUI.h"
 
 struct SpecialChangeRowUI : UIClip {
     SpecialChangeRowUI()

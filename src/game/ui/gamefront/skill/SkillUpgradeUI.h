@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/group/skill/SkillItemView.h"
-#include "game/ui/gamefront/skill/ChangeUI.h"
+#include "game/ui/common/card/ChangeUI.h"
 
 struct SkillMaterialUI : UIClip {
     SkillMaterialUI()
