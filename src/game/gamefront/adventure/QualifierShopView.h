@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gamefront/shop/PointsShop.h"
+#include "game/common/shop/PointsShop.h"
 #include "routes/adventure.h"
 
 /// Exchanges tournament points for goods.

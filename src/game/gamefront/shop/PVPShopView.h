@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gamefront/shop/PointsShop.h"
+#include "game/common/shop/PointsShop.h"
 #include "routes/shop.h"
 
 /// Exchanges ladder points for goods, and hands out the rewards of the ranks reached.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/component/PageCutView.h"
-#include "game/ui/gamefront/shop/ShopRowUI.h"
+#include "game/ui/common/group/shop/ShopRowUI.h"
 
 struct BuyVipItemUI : UIPanel {
     using Goods = List<ShopRowUI, Ref<ShopVO>>;

@@ -1,4 +1,4 @@
-#include "game/gamefront/shop/PointsShop.h"
+#include "game/common/shop/PointsShop.h"
 
 #include "game/Game.h"
 #include "game/common/Guidance.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/common/component/PageCutView.h"
-#include "game/ui/gamefront/shop/ShopRowUI.h"
+#include "game/ui/common/group/shop/ShopRowUI.h"
 
 /// Serves the tournament's shop and the ladder's.
-struct QualifierShopUI : UIPanelPop {
+struct PointsShopUI : UIPanelPop {
     using Goods = List<ShopRowUI, Ref<VOBase>>;
 
     DECOR(PopupFrame, at(24, 44, 1232, 664), {.title = "png.dialog.txt.商城"});

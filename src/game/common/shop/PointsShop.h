@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/gamefront/adventure/QualifierShopUI.h"
+#include "game/ui/common/shop/PointsShopUI.h"
 #include "routes/Route.h"
 #include "service/rtmfp/RtmfpResponder.h"
 
 /// What the ladder's and the tournament's shops share.
-class PointsShop : public QualifierShopUI {
+class PointsShop : public PointsShopUI {
 public:
     void close(const QString& type) override;
 
