@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/bonus/RewardParts.h"
+#include "game/ui/common/group/RewardParts.h"
 
 struct DailyTabUI : DayTabUI {
     CONTROL(Icon, _mcGet, at(92, 44, 70, 44), {"png.dialog.txt.签到"});

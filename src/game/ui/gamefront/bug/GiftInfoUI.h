@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/bonus/RewardParts.h"
+#include "game/ui/common/group/RewardParts.h"
 
 struct GiftInfoUI : UIClip {
     DECOR(Plate, at(0, 0, 914, 590), {Plate::Card});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gamefront/event/CelebrationRules.h"
-#include "game/ui/gamefront/bonus/RewardParts.h"
+#include "game/ui/common/group/RewardParts.h"
 
 struct TierRewardUI : UIClip {
     TierRewardUI()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/bonus/RewardParts.h"
+#include "game/ui/common/group/RewardParts.h"
 
 struct SignCardUI : UIClip {
     /// The middle of the rewards' column.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gamefront/event/LoginItemView.h"
-#include "game/ui/gamefront/bonus/RewardParts.h"
+#include "game/ui/common/group/RewardParts.h"
 
 struct LoginCellUI : UIClip {
     LoginCellUI()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/bonus/RewardParts.h"
+#include "game/ui/common/group/RewardParts.h"
 
 struct HalfPriceItemUI : UIClip {
     DECOR(Plate, at(0, 0, 836, 414), {Plate::Card});

@@ -1,4 +1,4 @@
-#include "game/ui/gamefront/bonus/RewardParts.h"
+#include "game/ui/common/group/RewardParts.h"
 
 #include "game/common/group/Looks.h"
 
