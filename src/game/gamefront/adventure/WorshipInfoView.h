@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gamefront/bonus/OnlineInfoUI.h"
+#include "game/ui/common/dialog/OnlineInfoUI.h"
 #include "routes/adventure.h"
 
 /// One of worship's rewards, and its claim.
