@@ -1,7 +1,7 @@
 #include "support/Client.h"
 
 #include "core/global/MyLogManager.h"
-#include "plugin/splash/SplashScreen.h"
+#include "core/global/SplashScreen.h"
 #include "routes/index.h"
 #include "support/SampleData.h"
 #include "utils/test/Entry.h"

@@ -7,10 +7,10 @@
 #include "core/global/MyLogManager.h"
 #include "core/global/PanelManager.h"
 #include "core/global/SoundManager.h"
+#include "core/global/SplashScreen.h"
 #include "core/global/TipManager.h"
 #include "core/utils/UIPoolUtil.h"
 #include "db/DataBase.h"
-#include "plugin/splash/SplashScreen.h"
 
 template <class T, class... Args>
 void Services::provide(Checked<T>& slot, Args&&... args) {

@@ -1,10 +1,10 @@
 #include "game/gamefront/GameFrontView.h"
 
 #include "core/global/MyLogManager.h"
+#include "core/global/SplashScreen.h"
 #include "core/utils/Utils.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
-#include "plugin/splash/SplashScreen.h"
 #include "routes/event.h"
 
 void GameFrontView::init(const GameFrontArgs& args) {

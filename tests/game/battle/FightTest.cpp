@@ -1,7 +1,7 @@
 #include "core/events/EventManager.h"
+#include "core/global/SplashScreen.h"
 #include "game/gamefront/battle/fight/BattleFighterView.h"
 #include "plugin/sdk/SDKEvent.h"
-#include "plugin/splash/SplashScreen.h"
 #include "routes/adventure.h"
 #include "routes/battle.h"
 #include "support/FightScript.h"

@@ -2,8 +2,8 @@
 
 #include "Config.h"
 #include "core/global/PanelManager.h"
+#include "core/global/SplashScreen.h"
 #include "db/Records.h"
-#include "plugin/splash/SplashScreen.h"
 #include "routes/index.h"
 
 void UIPanel::open(const Ref<SceneVO>& scene) {

@@ -1,8 +1,8 @@
 #include "game/gamefront/battle/BattleIntroView.h"
 
+#include "core/global/SplashScreen.h"
 #include "game/Game.h"
 #include "game/gamefront/battle/CampaignRules.h"
-#include "plugin/splash/SplashScreen.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/gamefront/battle/BattleListView.h"
 
+#include "core/global/SplashScreen.h"
 #include "core/utils/Progress.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
 #include "game/gamefront/battle/CampaignRules.h"
-#include "plugin/splash/SplashScreen.h"
 
 BattleListView::BattleListView() {
     _btnLeft.onClick = [this] { onBtnList(-1); };

@@ -1,4 +1,4 @@
-#include "plugin/splash/SplashScreen.h"
+#include "core/global/SplashScreen.h"
 
 #include "Config.h"
 #include "db/Records.h"
