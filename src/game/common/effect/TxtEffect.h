@@ -6,7 +6,8 @@
 /// A line of green text that rises and goes.
 class TxtEffect : public Effect {
 public:
-    CONTROL(Label, _tfText, at(-50, 0), {.size = 24, .colour = 0x38D838, .bold = true, .markup = true, .outline = 0});
+    CONTROL(Label, _tfText, at(-50, 0),
+            {.size = theme::text, .colour = 0x38D838, .bold = true, .markup = true, .outline = 0});
 
     void init(const Value& text) override {
         _tfText.setText(text.text());

@@ -17,5 +17,5 @@ struct EquipListItemUI : UIClip {
     CONTROL(Specials, _mcAttrs, at(154, 60).noInput(), {.columns = 2, .rows = 2, .scrolls = false});
     CONTROL(Icon, _mcUse, at(440, 8, 92, 54), {"png.dialog.txt.已装备"});
     CONTROL(Label, _tfHeroUse, at(424, 60, 120, 26), {.colour = theme::sky, .align = Align::Center});
-    CONTROL(Label, _tfTime, at(154, 122, 266, 24), {.size = 20, .colour = theme::red});
+    CONTROL(Label, _tfTime, at(154, 122, 266, 24), {.size = theme::caption, .colour = theme::red});
 };

@@ -24,7 +24,7 @@ struct HeroListItemUI : UIClip {
     CONTROL(Icon, _mcUse, at(430, 14, 110, 66).hidden(), {"png.dialog.txt.已上阵"});
     CONTROL(Image, _mcSoul, at(5, 3, 43, 43).hidden(), {"png.dialog.英雄魂"});
     CONTROL(Attributes, _mcAttruse, at(152, 66).noInput(), {.columns = 2, .rows = 2, .spaceX = 4, .spaceY = 4, .scrolls = false});
-    CONTROL(Label, _tfName, at(150, 16, 196, 42), {.size = 30, .colour = theme::gold, .brush = true, .plate = theme::nameStrip, .padding = 14});
+    CONTROL(Label, _tfName, at(150, 16, 196, 42), {.size = theme::heading, .colour = theme::gold, .brush = true, .plate = theme::nameStrip, .padding = 14});
     CONTROL(Image, _mcBreakup, at(348, 16, 42, 42).hidden(), {"png.dialog.icon.觉醒标记"});
     CONTROL(BitmapText, _tfBreakup, at(390, 25).hidden(), {.glyphs = glyphs::green, .spaceX = -3});
 };

@@ -9,7 +9,7 @@ struct ShopListItemUI : UIClip {
         : UIClip(555, 156) {}
     DECOR(Plate, at(0, 0, 555, 156), {Plate::Card});
     CONTROL(EveryItemView, _mcItem, at(13, 13));
-    CONTROL(Label, _tfName, at(150, 14, 240, 40), {.size = 28, .colour = theme::gold, .align = Align::Center, .brush = true, .plate = theme::nameStrip, .padding = 14});
+    CONTROL(Label, _tfName, at(150, 14, 240, 40), {.size = theme::name, .colour = theme::gold, .align = Align::Center, .brush = true, .plate = theme::nameStrip, .padding = 14});
     CONTROL(Label, _tfDesc, at(154, 58, 240, 52), {.size = theme::small, .wrap = true, .leading = 2});
     CONTROL(Label, _tfCostName, at(154, priceY, 72, 30), {.text = "价格：", .colour = theme::faint});
     CONTROL(Icon, _mcIcon, at(222, priceY, 36, 30), {"png.dialog.icon.元宝"});
