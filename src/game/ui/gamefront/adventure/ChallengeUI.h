@@ -8,7 +8,7 @@ struct ChallengeSeatUI : UIClip {
     ChallengeSeatUI()
         : UIClip(100, 100) {}
     CONTROL(HeroShowView, _mcHero, at());
-    CONTROL(Label, _tfName, at(-140, 44, 280, 48), {.size = 30, .colour = theme::gold, .align = Align::Center, .brush = true, .plate = cell::namePlate, .padding = 30});
+    CONTROL(Label, _tfName, at(-140, 44, 280, 48), {.size = theme::heading, .colour = theme::gold, .align = Align::Center, .brush = true, .plate = cell::namePlate, .padding = 30});
     CONTROL(Icon, _mcPlace, at(-172, 34, 68, 68));
     CONTROL(Button, _btnInfo, at(-140, -440, 280, 532));
 };

@@ -28,7 +28,7 @@ struct NewLuckyUI : UIPanelPop {
     DECOR(Image, at(146, 132, 620, 400), {"png.dialog.lucky.牌楼"});
     CONTROL(Slots, _mcList, at(245, 296, 422, 170), {.columns = 3, .rows = 1, .spaceX = 16, .scrolls = false, .selectable = true});
     DECOR(Plate, centredAt(456, 498, 330, 44), {Plate::Strip});
-    DECOR(Label, at(312, 476, 130, 44), {.text = "下次开奖：", .size = 24});
+    DECOR(Label, at(312, 476, 130, 44), {.text = "下次开奖：", .size = theme::text});
     CONTROL(Label, _tfTime, at(442, 476, 160, 44), {.size = theme::large, .colour = theme::jade, .align = Align::Center});
     DECOR(Plate, at(206, 562, 220, 52), {Plate::Strip});
     CONTROL(Icon, _mcIcon, at(222, 566, 44, 44));

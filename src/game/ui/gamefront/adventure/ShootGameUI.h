@@ -24,11 +24,11 @@ struct ShootGameUI : UIClip {
 
     CONTROL(Box, _btnAction, at(70, 190, 260, 320).faded(0));
     DECOR(Image, at(0, 0, 260, 270).in(_btnAction), {"png.dialog.game.shoot.弓架"});
-    DECOR(Heading, at(35, 268, 190, 46).in(_btnAction), {.text = "拿起弓箭", .size = 30, .align = Align::Center, .plate = theme::nameStrip});
+    DECOR(Heading, at(35, 268, 190, 46).in(_btnAction), {.text = "拿起弓箭", .size = theme::heading, .align = Align::Center, .plate = theme::nameStrip});
 
     CONTROL(Box, _mcShoot, at(bowHome.x(), bowHome.y()).faded(0));
     CONTROL(BowUI, _mcBow, at().in(_mcShoot));
-    CONTROL(Heading, _mcShootTip, at(10, 280, 190, 46).in(_mcShoot), {.text = "按住上弦", .size = 30, .align = Align::Center, .plate = theme::nameStrip});
+    CONTROL(Heading, _mcShootTip, at(10, 280, 190, 46).in(_mcShoot), {.text = "按住上弦", .size = theme::heading, .align = Align::Center, .plate = theme::nameStrip});
 
     CONTROL(Box, _mcTimeBox, at(228, 440).hidden());
     DECOR(Plate, at(0, 0, 360, 78).in(_mcTimeBox), {Plate::Strip});

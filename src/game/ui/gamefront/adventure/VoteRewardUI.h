@@ -10,7 +10,7 @@ struct VoteLineUI : UIClip {
     VoteLineUI()
         : UIClip(640, 52) {}
     CONTROL(Heading, _tfName, at(24, 0, 190, 44), {.size = theme::large, .align = Align::Center});
-    CONTROL(Label, _tfDesc, at(230, 0, 390, 44), {.size = 24, .align = Align::Center});
+    CONTROL(Label, _tfDesc, at(230, 0, 390, 44), {.size = theme::text, .align = Align::Center});
     DECOR(Divider, at(0, 44, 640, 8).faded(0.5));
 
     void setDataSource(const VoteLine& line) {

@@ -58,7 +58,7 @@ struct BloodyDifficultyUI : UIClip {
         : UIClip(222, 296) {}
 
     CONTROL(Image, _mcFoe, at(0, 0, 222, 296));
-    CONTROL(Heading, _tfName, at(21, 194, 180, 44), {.size = 36, .align = Align::Center});
+    CONTROL(Heading, _tfName, at(21, 194, 180, 44), {.size = theme::banner, .align = Align::Center});
     DECOR(Label, at(44, 242, 56, 38), {.text = "获得", .size = theme::large});
     CONTROL(BitmapText, _tfNum, at(100, 248, 36, 26), {.align = Align::Center});
     DECOR(Icon, at(140, 242, 36, 36), {"png.dialog.tower.星"});
