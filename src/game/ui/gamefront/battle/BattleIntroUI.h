@@ -24,7 +24,7 @@ struct BattleIntroColumnUI : UIClip {
     BattleIntroColumnUI()
         : UIClip(80, 514) {}
 
-    CONTROL(Label, _tfText, at(0, 0, 80, 514), {.size = 50, .colour = theme::ink, .align = Align::Center, .bold = true, .brush = true, .wrap = true, .leading = -10, .outline = std::nullopt});
+    CONTROL(Label, _tfText, at(0, 0, 80, 514), {.size = theme::poster, .colour = theme::ink, .align = Align::Center, .bold = true, .brush = true, .wrap = true, .leading = -10, .outline = std::nullopt});
 };
 
 struct BattleIntroUI : UIPanel {

@@ -9,7 +9,7 @@ struct BattleListInfoUI : UIPanelPop {
     DECOR(PopupFrame, centredWindow(800, 600), {"png.battle.战场信息"});
 
     DECOR(Image, at(280, 126, 720, 78), {"png.battle.战场信息底板", 30});
-    CONTROL(Heading, _tfName, at(316, 126, 480, 78), {.size = 38, .markup = true});
+    CONTROL(Heading, _tfName, at(316, 126, 480, 78), {.size = theme::headline, .markup = true});
     CONTROL(Clip, _mcStar, at(832, 142, 132, 45), {.skin = "png.battle.战斗星数小", .rows = 3});
     CONTROL(Icon, _mcStatus, at(832, 142, 132, 46), {"png.battle.进行中"});
 

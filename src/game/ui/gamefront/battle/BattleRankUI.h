@@ -9,7 +9,7 @@ struct BattleRankItemUI : UIClip {
 
     DECOR(Plate, at(0, 0, 520, 144), {Plate::Card});
     CONTROL(Icon, _mcRankIcon, at(16, 30, 84, 84));
-    CONTROL(Heading, _tfPlace, at(16, 30, 84, 84), {.size = 40, .align = Align::Center});
+    CONTROL(Heading, _tfPlace, at(16, 30, 84, 84), {.size = theme::huge, .align = Align::Center});
     CONTROL(HeroItemView, _mcHero, at(110, 14).scaled(0.9));
     CONTROL(Label, _tfName, at(242, 24, 258, 44), {.size = theme::large, .align = Align::Center, .plate = theme::nameStrip, .padding = 12});
     CONTROL(BitmapText, _tfLv, at(256, 88));

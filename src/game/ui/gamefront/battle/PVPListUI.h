@@ -20,7 +20,7 @@ struct LadderBandUI : UIClip {
         : UIClip(139, 492) {}
     DECOR(Image, at(0, 0, 139, 492), {"png.dialog.ladder.旌旗"});
     DECOR(Words, at(14, 38, 111, 24), {"png.dialog.txt.需要昨日排名"});
-    CONTROL(Heading, _tfName, at(12, 70, 115, 48), {.size = 36, .align = Align::Center});
+    CONTROL(Heading, _tfName, at(12, 70, 115, 48), {.size = theme::banner, .align = Align::Center});
     CONTROL(EveryItemView, _mcInfo0, at(staggeredX, 150).scaled(0.7));
     CONTROL(EveryItemView, _mcInfo1, at(36, 252).scaled(0.7));
     CONTROL(PlateButton, _btnGet, at(12, 364, 115, 54), {.tone = Tone::Orange});
