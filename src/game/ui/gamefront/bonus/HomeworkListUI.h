@@ -8,7 +8,7 @@ struct HomeworkRowUI : UIClip {
     DECOR(Plate, at(0, 0, 1144, 96), {Plate::Card});
     DECOR(Clip, at(18, 22, 216, 52), {.skin = "png.dialog.卷标", .rows = 2});
     CONTROL(Heading, _tfName, at(36, 26, 166, 44), {.align = Align::Center});
-    CONTROL(Label, _tfDesc, at(256, 12, 500, 38), {.size = 24, .markup = true});
+    CONTROL(Label, _tfDesc, at(256, 12, 500, 38), {.size = theme::text, .markup = true});
     CONTROL(Label, _tfScore, at(256, 50, 500, 32), {.size = theme::small, .colour = theme::jade});
     CONTROL(Label, _tfDone, at(770, 28, 180, 40), {.colour = theme::gold, .align = Align::Center, .plate = theme::nameStrip});
     CONTROL(PlateButton, _btnGo, at(970, 18, 150, 60), {.label = "前往", .tone = Tone::Orange});
