@@ -18,7 +18,7 @@ struct HelpEntryUI : UIClip {
     DECOR(Plate, at(0, 0, 850, 180), {.kind = Plate::Card});
     CONTROL(Clip, _mcLabel, at(18, 20, 232, 52), {.skin = "png.dialog.卷标", .rows = 2});
     CONTROL(Heading, _tfName, at(34, 26, 186, 40), {.markup = true});
-    CONTROL(Label, _tfDesc, at(32, 88, 610, 80), {.size = 24, .wrap = true, .leading = 8});
+    CONTROL(Label, _tfDesc, at(32, 88, 610, 80), {.size = theme::text, .wrap = true, .leading = 8});
     CONTROL(Button, _btnGo, at(664, 60, 160, 60), {.skin = "png.dialog.btn.前往底", .caption = "png.dialog.txt.前往", .grid = 24});
 };
 
