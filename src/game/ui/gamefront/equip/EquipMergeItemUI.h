@@ -10,6 +10,6 @@ struct EquipMergeItemUI : UIClip {
     CONTROL(Box, _mcCount, at(4, 124));
     DECOR(Plate, at(30, 3, 92, 36).in(_mcCount), {Plate::Strip});
     CONTROL(BitmapText, _tfPieceNum, at(46, 8, 60, 26).in(_mcCount), {.align = Align::Center});
-    CONTROL(PlateButton, _btnLess, at(0, 0, 60, 50).in(_mcCount).scaled(0.84), {.label = "－", .tone = Tone::Blue, .size = 30});
-    CONTROL(PlateButton, _btnAdd, at(102, 0, 60, 50).in(_mcCount).scaled(0.84), {.label = "＋", .tone = Tone::Blue, .size = 30});
+    CONTROL(PlateButton, _btnLess, at(0, 0, 60, 50).in(_mcCount).scaled(0.84), {.label = "－", .tone = Tone::Blue, .size = theme::heading});
+    CONTROL(PlateButton, _btnAdd, at(102, 0, 60, 50).in(_mcCount).scaled(0.84), {.label = "＋", .tone = Tone::Blue, .size = theme::heading});
 };

@@ -31,7 +31,7 @@ struct EquipMergeUI : UIPanel {
 
     DECOR(Plate, at(400, 326, 574, 270));
     DECOR(Words, at(424, 338, 140, 36), {"png.dialog.txt.选择碎片", Align::Left});
-    DECOR(Label, at(716, 338, 176, 36), {.text = "需要消耗碎片：", .size = 24, .align = Align::Right});
+    DECOR(Label, at(716, 338, 176, 36), {.text = "需要消耗碎片：", .size = theme::text, .align = Align::Right});
     CONTROL(BitmapText, _tfPieceNum, at(896, 340, 50, 26).scaled(1.2));
     DECOR(Divider, at(416, 378, 542, 8));
     CONTROL(Strip, _mcPiece, at(427, 394, 520, 192), {.columns = 3, .rows = 1, .spaceX = 20, .horizontal = true, .bar = theme::horizontalBar, .keepEmpty = true});

@@ -36,7 +36,7 @@ struct EquipUpgradeUI : UIPanelPop {
     CONTROL(Specials, _mcAttrs, at(358, 244).noInput(), {.columns = 2, .rows = 2, .spaceX = -8, .scrolls = false});
     DECOR(Words, at(200, 334, 120, 34), {"png.dialog.txt.简介", Align::Left});
     DECOR(Divider, at(192, 372, 406, 8));
-    CONTROL(Label, _tfDesc, at(200, 388, 390, 110), {.size = 24, .wrap = true, .leading = 6});
+    CONTROL(Label, _tfDesc, at(200, 388, 390, 110), {.size = theme::text, .wrap = true, .leading = 6});
 
     DECOR(Plate, at(624, 160, 480, 350));
     CONTROL(Icon, _mcPic, at(699, 170, 330, 330));
