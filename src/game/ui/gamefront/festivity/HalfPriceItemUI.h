@@ -14,7 +14,7 @@ struct HalfPriceItemUI : UIClip {
     DECOR(Icon, at(546, 202, 48, 36), {"png.dialog.icon.元宝"});
     DECOR(Image, at(436, 210, 110, 20), {"png.dialog.红线"});
     DECOR(Label, at(350, 252, 90, 48), {.text = "售价：", .size = theme::large});
-    CONTROL(Heading, _tfHalfCast, at(440, 252, 100, 48), {.size = 40, .align = Align::Center});
+    CONTROL(Heading, _tfHalfCast, at(440, 252, 100, 48), {.size = theme::huge, .align = Align::Center});
     DECOR(Icon, at(546, 258, 48, 36), {"png.dialog.icon.元宝"});
     CONTROL(Icon, _mcHave, at(600, 280, 200, 118), {stamp::bought});
     CONTROL(PlateButton, _btnGet, at(590, 314, 210, 72), {.caption = "png.dialog.txt.购买", .tone = Tone::Red});
