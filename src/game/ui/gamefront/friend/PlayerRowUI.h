@@ -9,7 +9,7 @@ struct PlayerRowUI : UIClip {
 
     DECOR(Plate, at(0, 0, width(), height()), {.kind = Plate::Card});
     CONTROL(HeroItemView, _mcInfo, at(16, height() / 2 - 57).scaled(0.88));
-    CONTROL(Heading, _tfName, at(146, height() / 2 - 48, 210, 42), {.size = 28});
+    CONTROL(Heading, _tfName, at(146, height() / 2 - 48, 210, 42), {.size = theme::name});
     CONTROL(BitmapText, _tfLv, at(146, height() / 2 + 12), {.glyphs = glyphs::green, .spaceX = -2});
     CONTROL(Words, _mcLv, at(252, height() / 2 + 9, 56, 32), {.skin = "png.dialog.icon.vip"});
     CONTROL(BitmapText, _tfVip, at(308, height() / 2 + 12), {.glyphs = glyphs::level, .spaceX = -3});
