@@ -41,7 +41,7 @@ struct SourceRowUI : UIClip {
     DECOR(Plate, at(0, 0, 676, 160), {Plate::Card});
     CONTROL(Clip, _mcLabel, at(6, 18, 320, 48), {.skin = "png.dialog.卷标", .rows = 2});
     CONTROL(Heading, _tfName, at(22, 18, 270, 48), {.markup = true});
-    CONTROL(Label, _tfDesc, at(24, 76, 480, 68), {.size = 24, .wrap = true, .middle = true});
+    CONTROL(Label, _tfDesc, at(24, 76, 480, 68), {.size = theme::text, .wrap = true, .middle = true});
     CONTROL(Button, _btnGo, at(516, 48, 140, 64), {.skin = "png.dialog.btn.前往底", .caption = "png.dialog.txt.前往", .grid = 24});
 };
 
@@ -67,7 +67,7 @@ struct HeroInfoUI : UIPanelPop {
     CONTROL(Label, _tfDesc, at(10, 54, 674, 166).in(_mcInfoPage), {.size = theme::large, .brush = true, .wrap = true, .middle = true, .leading = 8, .plate = "png.dialog.对话框底图小", .grid = 32, .padding = 28});
     DECOR(Words, at(16, 244, 90, 40).in(_mcInfoPage), {"png.dialog.txt.属性"});
     CONTROL(Attributes, _mcAttruse, at(10, 296).in(_mcInfoPage), {.columns = 2, .rows = 2, .spaceX = 10, .spaceY = 10, .scrolls = false});
-    DECOR(Heading, at(500, 244, 174, 40).in(_mcInfoPage), {.text = "天赋技能", .size = 30, .align = Align::Center});
+    DECOR(Heading, at(500, 244, 174, 40).in(_mcInfoPage), {.text = "天赋技能", .size = theme::heading, .align = Align::Center});
     CONTROL(SkillDictItemView, _mcSkill, at(522, 296).in(_mcInfoPage));
 
     CONTROL(Relations, _mcRelations, at().in(_mcContent), {.rows = 3, .spaceY = 8, .bar = theme::verticalBar});

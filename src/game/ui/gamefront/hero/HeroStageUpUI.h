@@ -28,7 +28,7 @@ struct HeroStageUpUI : UIPanelPop {
 
     DECOR(Plate, at(92, 496, 1096, 134), {Plate::Card});
     CONTROL(WrapItemView, mcItem, at(116, 511).scaled(0.8));
-    CONTROL(Label, _tfHaveItem, at(228, 545, 180, 36), {.size = 24, .colour = theme::jade, .align = Align::Right});
+    CONTROL(Label, _tfHaveItem, at(228, 545, 180, 36), {.size = theme::text, .colour = theme::jade, .align = Align::Right});
     CONTROL(BitmapText, _tfItem0, at(418, 550));
     CONTROL(Label, _tfInfo, at(504, 511, 464, 104), {.align = Align::Center, .wrap = true, .middle = true});
     CONTROL(PlateButton, _btnOk, at(986, 531));

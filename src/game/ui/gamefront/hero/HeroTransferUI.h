@@ -12,7 +12,7 @@ struct TransferPreviewUI : UIClip {
     CONTROL(Image, _mcPic, at(35, 20, 120, 120));
     CONTROL(Image, _mcBorder, at(30, 15, 130, 130), {cell::border});
     CONTROL(BitmapText, _tfAmount, at(40, 110, 108, 26), {.align = Align::Right});
-    CONTROL(Heading, _tfName, at(180, 38, 210, 44), {.size = 30});
+    CONTROL(Heading, _tfName, at(180, 38, 210, 44), {.size = theme::heading});
     DECOR(Label, at(180, 88, 210, 32), {.text = "点击更换", .colour = theme::faint});
 
     DECOR(Heading, at(430, 30, 90, 40), {.text = "等级："});

@@ -10,7 +10,7 @@ struct TrainingModeUI : UIClip {
 
     DECOR(Plate, at(0, 0, 390, 92), {Plate::Card});
     CONTROL(Button, _btn, at(18, 18, 56, 56), {.skin = "png.dialog.btn.checkbox", .states = 2});
-    CONTROL(Heading, _name, at(88, 0, 170, 92), {.size = 30});
+    CONTROL(Heading, _name, at(88, 0, 170, 92), {.size = theme::heading});
     CONTROL(Icon, _icon, at(268, 26, 50, 40), {"png.dialog.icon.元宝"});
     CONTROL(BitmapText, _m2, at(324, 33));
 };
