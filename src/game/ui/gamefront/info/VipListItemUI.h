@@ -7,7 +7,7 @@ struct PrivilegeUI : UIClip {
         : UIClip(780, 50) {}
 
     CONTROL(Image, _mcStripe, at(0, 0, 780, 50), {.grid = 12});
-    CONTROL(Label, _tfDesc, at(16, 0, 748, 50), {.size = 30, .align = Align::Center});
+    CONTROL(Label, _tfDesc, at(16, 0, 748, 50), {.size = theme::heading, .align = Align::Center});
 };
 
 struct VipListItemUI : UIClip {

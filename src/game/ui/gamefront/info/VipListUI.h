@@ -48,7 +48,7 @@ struct VipListUI : UIPanel {
 
     DECOR(Plate, at(662, 224, 568, 462), {.kind = Plate::Card});
     DECOR(Icon, at(796, 230, 96, 84), {.skin = "png.dialog.icon.礼盒"});
-    DECOR(Heading, at(900, 248, 200, 48), {.text = "专属礼包", .size = 38});
+    DECOR(Heading, at(900, 248, 200, 48), {.text = "专属礼包", .size = theme::headline});
     DECOR(Plate, at(680, 320, 532, 172));
     CONTROL(Goods, _mcVipItem, at(741, 341, 410, 130), {.rows = 1, .spaceX = 10, .horizontal = true, .scrolls = false, .centred = true});
     CONTROL(Button, _btnItemLeft, at(686, 384, 50, 44), {.skin = "png.dialog.btn.左箭头"});
