@@ -8,7 +8,7 @@ struct ObtainedCellUI : UIClip {
         : UIClip(340, 150) {}
     DECOR(Plate, at(0, 0, 340, 150), {Plate::Card});
     CONTROL(EveryItemView, _mcInfo, at(12, 10));
-    CONTROL(Heading, _tfName, at(156, 16, 172, 118), {.size = 28, .leading = 10});
+    CONTROL(Heading, _tfName, at(156, 16, 172, 118), {.size = theme::name, .leading = 10});
 };
 
 struct ItemAlertUI : UIPanelPop {

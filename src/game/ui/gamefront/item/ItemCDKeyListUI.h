@@ -6,8 +6,8 @@ struct CDKeyRowUI : UIClip {
     CDKeyRowUI()
         : UIClip(780, 66) {}
     DECOR(Plate, at(0, 0, 780, 66), {Plate::Card});
-    CONTROL(Label, _tfName, at(16, 8, 220, 50), {.size = 24, .colour = theme::gold, .align = Align::Center});
-    CONTROL(Label, _tfCDKey, at(250, 8, 360, 50), {.size = 24, .align = Align::Center});
+    CONTROL(Label, _tfName, at(16, 8, 220, 50), {.size = theme::text, .colour = theme::gold, .align = Align::Center});
+    CONTROL(Label, _tfCDKey, at(250, 8, 360, 50), {.size = theme::text, .align = Align::Center});
     CONTROL(PlateButton, _btnUse, at(636, 9, 124, 48), {.label = "复制", .tone = Tone::Blue, .size = theme::body});
 };
 

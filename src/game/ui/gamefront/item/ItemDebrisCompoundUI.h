@@ -6,18 +6,18 @@ struct ItemDebrisCompoundUI : UIPanelPop {
     DECOR(PopupFrame, centredWindow(900, 580), {.title = "png.dialog.txt.equip重铸"});
 
     DECOR(Plate, at(230, 140, 350, 350), {Plate::Card});
-    CONTROL(Heading, _tfName0, at(260, 156, 290, 42), {.size = 30, .align = Align::Center, .plate = theme::nameStrip});
+    CONTROL(Heading, _tfName0, at(260, 156, 290, 42), {.size = theme::heading, .align = Align::Center, .plate = theme::nameStrip});
     CONTROL(Image, _mcImgInfo, at(265, 215, 120, 120));
     DECOR(Image, at(260, 210, 130, 130), {"png.dialog.默认格子"});
     DECOR(Image, at(260, 210, 75, 62), {"png.dialog.碎片"});
     DECOR(Label, at(410, 236, 140, 34), {.text = "数量", .size = theme::large, .colour = theme::faint, .align = Align::Center});
-    CONTROL(Heading, _tfDebrisNum, at(410, 272, 140, 48), {.size = 40, .align = Align::Center});
+    CONTROL(Heading, _tfDebrisNum, at(410, 272, 140, 48), {.size = theme::huge, .align = Align::Center});
     CONTROL(Label, _tfDebrisInfo, at(260, 356, 290, 116), {.wrap = true, .leading = 8});
 
     DECOR(Icon, at(598, 278, 84, 74), {"png.dialog.icon.绿箭头"});
 
     DECOR(Plate, at(700, 140, 350, 350), {Plate::Card});
-    CONTROL(Heading, _tfName1, at(730, 156, 290, 42), {.size = 30, .align = Align::Center, .plate = theme::nameStrip});
+    CONTROL(Heading, _tfName1, at(730, 156, 290, 42), {.size = theme::heading, .align = Align::Center, .plate = theme::nameStrip});
     CONTROL(Image, _mcImgInfo1, at(735, 215, 120, 120));
     DECOR(Image, at(730, 210, 130, 130), {"png.dialog.默认格子"});
     DECOR(Words, at(880, 224, 76, 40), {"png.dialog.txt.品质"});

@@ -11,7 +11,7 @@ struct ItemIncludeUI : UIPanelPop {
     DECOR(Plate, at(490, 170, 504, 184));
     DECOR(Words, at(514, 184, 120, 34), {"png.dialog.txt.简介", Align::Left});
     DECOR(Divider, at(506, 222, 472, 8));
-    CONTROL(Label, _tfDesc, at(514, 238, 456, 104), {.size = 24, .wrap = true, .leading = 8});
+    CONTROL(Label, _tfDesc, at(514, 238, 456, 104), {.size = theme::text, .wrap = true, .leading = 8});
     CONTROL(Plate, _mcBg, at(286, 368, 708, 214));
     DECOR(Words, at(540, 382, 200, 36), {"png.dialog.txt.礼包信息"});
     CONTROL(Contents, _mcList, at(305, 432), {.columns = 5, .rows = 1, .spaceX = 5, .scrolls = false, .centred = true});

@@ -10,5 +10,5 @@ struct ItemInfoUI : UIPanelPop {
     DECOR(Plate, at(530, 250, 424, 240));
     DECOR(Words, at(554, 264, 120, 34), {"png.dialog.txt.简介", Align::Left});
     DECOR(Divider, at(546, 302, 392, 8));
-    CONTROL(Label, _tfDesc, at(554, 320, 376, 154), {.size = 24, .wrap = true, .leading = 8});
+    CONTROL(Label, _tfDesc, at(554, 320, 376, 154), {.size = theme::text, .wrap = true, .leading = 8});
 };

@@ -9,7 +9,7 @@ struct PillChoiceUI : UIClip {
     CONTROL(Image, _mcPic, at(18, 18, 120, 120));
     DECOR(Image, at(13, 13, 130, 130), {"png.dialog.默认格子"});
     CONTROL(BitmapText, _tfAmount, at(24, 110, 110), {.align = Align::Right});
-    CONTROL(Heading, _tfName, at(152, 16, 262, 42), {.size = 28, .plate = theme::nameStrip, .padding = 14});
+    CONTROL(Heading, _tfName, at(152, 16, 262, 42), {.size = theme::name, .plate = theme::nameStrip, .padding = 14});
     CONTROL(Label, _tfDesc, at(156, 68, 256, 76), {.wrap = true});
     CONTROL(Plate, selectBox, at(0, 0, 430, 156), {Plate::Highlight});
 };
