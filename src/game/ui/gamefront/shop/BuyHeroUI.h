@@ -7,10 +7,10 @@ struct EnrollCellUI : UIClip {
     EnrollCellUI()
         : UIClip(376, 576) {}
 
-    CONTROL(Heading, _tfName, at(38, 22, 300, 52), {.size = 42, .align = Align::Center});
-    CONTROL(Label, _tfVip, at(108, 76, 160, 32), {.text = "VIP已加速", .size = 24, .colour = theme::jade, .align = Align::Center, .plate = theme::nameStrip});
+    CONTROL(Heading, _tfName, at(38, 22, 300, 52), {.size = theme::display, .align = Align::Center});
+    CONTROL(Label, _tfVip, at(108, 76, 160, 32), {.text = "VIP已加速", .size = theme::text, .colour = theme::jade, .align = Align::Center, .plate = theme::nameStrip});
     CONTROL(Words, _mcBg, at(58, 452, 260, 40), {"png.dialog.txt.可以免费抽取"});
-    CONTROL(Label, _tfNote, at(58, 452, 260, 40), {.size = 30, .align = Align::Center});
+    CONTROL(Label, _tfNote, at(58, 452, 260, 40), {.size = theme::heading, .align = Align::Center});
     DECOR(Plate, at(44, 508, 126, 38), {Plate::Strip});
     DECOR(Icon, at(26, 505, 56, 44), {"png.dialog.icon.元宝"});
     CONTROL(BitmapText, _tfMoney, at(82, 514, 82, 26), {.align = Align::Center});

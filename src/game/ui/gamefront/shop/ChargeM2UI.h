@@ -11,10 +11,10 @@ struct ChargeOfferUI : UIClip {
     DECOR(Plate, at(0, 0, 555, 132), {Plate::Card});
     DECOR(Image, at(4, 0, 132, 132), {"png.index.btn.外发光"});
     CONTROL(Icon, _mcIngot, at(20, 26, 104, 80), {"png.dialog.icon.元宝"});
-    CONTROL(Heading, _tfName, at(146, 20, 220, 46), {.size = 34});
+    CONTROL(Heading, _tfName, at(146, 20, 220, 46), {.size = theme::big});
     CONTROL(Label, _tfDesc, at(146, 78, 390, 34), {.colour = theme::jade});
     CONTROL(Icon, _firsticon, Place{ribbon});
-    CONTROL(Heading, _tfPrice, at(388, 18, 150, 52), {.size = 28, .colour = theme::white, .align = Align::Center, .plate = "png.dialog.btn.按钮红中", .grid = 24, .padding = 20});
+    CONTROL(Heading, _tfPrice, at(388, 18, 150, 52), {.size = theme::name, .colour = theme::white, .align = Align::Center, .plate = "png.dialog.btn.按钮红中", .grid = 24, .padding = 20});
 };
 
 struct ChargeM2UI : UIPanel {
@@ -25,8 +25,8 @@ struct ChargeM2UI : UIPanel {
     CONTROL(Button, _mcVip, at(86, 128, 130, 76), {.skin = "png.dialog.icon.vip_1", .fit = Fit::Contain});
     CONTROL(BitmapText, _tfVip, at(218, 144), {.glyphs = glyphs::large});
     CONTROL(Words, _mcTitle, at(300, 114, 510, 58), {.align = Align::Left});
-    CONTROL(Label, _tfVipInfo, at(300, 180, 560, 38), {.size = 24});
-    CONTROL(Label, _tfInfo, at(830, 124, 140, 38), {.size = 24, .colour = theme::gold, .align = Align::Right});
+    CONTROL(Label, _tfVipInfo, at(300, 180, 560, 38), {.size = theme::text});
+    CONTROL(Label, _tfInfo, at(830, 124, 140, 38), {.size = theme::text, .colour = theme::gold, .align = Align::Right});
     DECOR(Icon, at(972, 126, 44, 34), {"png.dialog.icon.元宝"});
     CONTROL(PlateButton, _btnTicket, at(1034, 134, 164, 64), {.label = "月卡", .tone = Tone::Orange});
     CONTROL(RedDot, _mcMonthTip, at(1176, 128));
