@@ -34,7 +34,7 @@ struct TechListUI : UIPanel {
     CONTROL(Heading, _tfName, at(54, 212, 212, 54), {.size = theme::title, .align = Align::Center, .plate = cell::namePlate, .padding = 12});
     CONTROL(Icon, _mcEmblem, centredAt(160, 344, 124, 124));
     DECOR(Divider, at(44, 418, 232));
-    CONTROL(Label, _tfDesc, at(44, 430, 232, 104), {.size = 24, .align = Align::Center, .wrap = true, .middle = true});
+    CONTROL(Label, _tfDesc, at(44, 430, 232, 104), {.size = theme::text, .align = Align::Center, .wrap = true, .middle = true});
 
     DECOR(Plate, at(988, 186, 272, 368), {Plate::Frame});
     CONTROL(Totals, _mcAttruse, at(1008, 206), {.rows = 4, .spaceY = 8, .scrolls = false});
