@@ -84,7 +84,7 @@ void EventStickItemView::showHeader() {
     const bool bought = growth && hasKey(App::db->passport->stickbuy, programme->id);
     _mcTitle.setSkin(programme->getTitle());
     _tfDesc.setText(headerText());
-    _tfDesc.setFontSize(growth ? 26 : 30);
+    _tfDesc.setFontSize(growth ? theme::large : theme::heading);
     _tfDesc.setHeight(isDaily() ? headerAboveClock : headerAlone);
     _mcDaily.setVisible(isDaily());
     _tfCost.setNumber(measure());

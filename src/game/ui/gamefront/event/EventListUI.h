@@ -10,7 +10,7 @@ struct EventEntryUI : UIClip {
     EventEntryUI()
         : UIClip(220, 89) {}
     CONTROL(Clip, selectBox, at(0, 0, 220, 89), {.skin = "png.dialog.btn.tab_侧边", .rows = 2, .grid = 20});
-    CONTROL(Heading, _tfTitle, at(16, 18, 188, 52), {.size = 30, .align = Align::Center});
+    CONTROL(Heading, _tfTitle, at(16, 18, 188, 52), {.size = theme::heading, .align = Align::Center});
     CONTROL(RedDot, _mcTipBg, at(188, 6));
 };
 

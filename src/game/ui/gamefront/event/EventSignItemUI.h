@@ -9,7 +9,7 @@ struct SignCardUI : UIClip {
     SignCardUI()
         : UIClip(216, 436) {}
     DECOR(Plate, at(0, 0, 216, 436), {Plate::Card});
-    CONTROL(Heading, _tfName, at(28, 12, 160, 42), {.size = 28, .align = Align::Center});
+    CONTROL(Heading, _tfName, at(28, 12, 160, 42), {.size = theme::name, .align = Align::Center});
     DECOR(Plate, at(18, 60, 180, 300), {Plate::Well});
     DECOR(Image, at(20, 90, 176, 240), {"png.index.btn.外发光"});
     CONTROL(EveryItemView, _mcInfo0, at());

@@ -18,7 +18,7 @@ struct EventStickItemUI : UIClip {
 
     DECOR(Plate, at(0, 0, 914, 128), {Plate::Card});
     CONTROL(Icon, _mcTitle, at(12, 10, 390, 108));
-    CONTROL(Label, _tfDesc, at(420, 12, 300, headerAlone), {.size = 30, .wrap = true, .middle = true});
+    CONTROL(Label, _tfDesc, at(420, 12, 300, headerAlone), {.size = theme::heading, .wrap = true, .middle = true});
     CONTROL(Box, _mcDaily, at(640, 0));
     CONTROL(BitmapText, _tfCost, at(0, 22).in(_mcDaily), {.glyphs = glyphs::large});
     DECOR(Label, at(-220, 76, 140, 36).in(_mcDaily), {.text = "重置倒计时：", .colour = theme::faint});
