@@ -24,7 +24,7 @@ struct ArmySelectUI : UIPanel {
     DECOR(PopupFrame, at(740, 70, 500, 600), {.closable = false});
     DECOR(Words, at(890, 106, 200, 44), {"png.dialog.txt.简介"});
     DECOR(Plate, at(780, 158, 420, 180), {Plate::Well});
-    CONTROL(Label, _tfDesc, at(780, 158, 420, 180), {.size = 24, .wrap = true, .leading = 10, .padding = 20});
+    CONTROL(Label, _tfDesc, at(780, 158, 420, 180), {.size = theme::text, .wrap = true, .leading = 10, .padding = 20});
     DECOR(Words, at(890, 358, 200, 44), {"png.dialog.txt.属性"});
     CONTROL(Attributes, _mcAttruse, at(784, 412), {.columns = 2, .rows = 2, .spaceX = 12, .spaceY = 6});
     CONTROL(PlateButton, _btnGet, at(880, 560, 220, 72), {.caption = "png.dialog.txt.招募"});
