@@ -1,4 +1,4 @@
-#include "game/gamefront/index/PlayerFigures.h"
+#include "game/common/PlayerFigures.h"
 #include "support/Printing.h"
 
 #include <gtest/gtest.h>

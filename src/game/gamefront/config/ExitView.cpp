@@ -2,7 +2,7 @@
 
 #include "core/utils/EventRules.h"
 #include "game/Game.h"
-#include "game/gamefront/index/PlayerFigures.h"
+#include "game/common/PlayerFigures.h"
 #include "plugin/sdk/ISDK.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
-#include "game/gamefront/index/PlayerFigures.h"
+#include "game/common/PlayerFigures.h"
 #include "routes/battle.h"
 #include "routes/skill.h"
 

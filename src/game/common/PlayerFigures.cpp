@@ -1,4 +1,4 @@
-#include "game/gamefront/index/PlayerFigures.h"
+#include "game/common/PlayerFigures.h"
 
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
