@@ -1,9 +1,9 @@
 #include "game/gamefront/adventure/ChallengeView.h"
 
 #include "game/Game.h"
+#include "game/common/Contests.h"
 #include "game/common/Guidance.h"
 #include "game/common/Rivals.h"
-#include "game/gamefront/adventure/Contests.h"
 
 namespace {
 

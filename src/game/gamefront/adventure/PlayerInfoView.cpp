@@ -2,8 +2,8 @@
 
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
+#include "game/common/Contests.h"
 #include "game/common/Rivals.h"
-#include "game/gamefront/adventure/Contests.h"
 #include "routes/hero.h"
 
 PlayerInfoView::PlayerInfoView() {

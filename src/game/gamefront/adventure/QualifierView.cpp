@@ -2,9 +2,9 @@
 
 #include "core/global/ChatManager.h"
 #include "game/Game.h"
+#include "game/common/Contests.h"
 #include "game/common/Guidance.h"
 #include "game/common/group/Looks.h"
-#include "game/gamefront/adventure/Contests.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/gamefront/adventure/RankItemView.h"
 
 #include "game/Game.h"
-#include "game/gamefront/adventure/Contests.h"
+#include "game/common/Contests.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
 #include "game/common/Belongings.h"
+#include "game/common/Contests.h"
 #include "game/common/Guidance.h"
 #include "game/common/group/Looks.h"
-#include "game/gamefront/adventure/Contests.h"
 
 namespace {
 

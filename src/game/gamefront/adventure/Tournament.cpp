@@ -1,6 +1,6 @@
 #include "game/gamefront/adventure/Tournament.h"
 
-#include "game/gamefront/adventure/Contests.h"
+#include "game/common/Contests.h"
 
 namespace Tournament {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
 #include "game/common/Belongings.h"
+#include "game/common/Contests.h"
 #include "game/common/Guidance.h"
-#include "game/gamefront/adventure/Contests.h"
 
 namespace {
 

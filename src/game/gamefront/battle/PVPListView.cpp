@@ -2,10 +2,10 @@
 
 #include "core/utils/RewardNotices.h"
 #include "game/Game.h"
+#include "game/common/Contests.h"
 #include "game/common/Guidance.h"
 #include "game/common/PlayerFigures.h"
 #include "game/common/Rivals.h"
-#include "game/gamefront/adventure/Contests.h"
 #include "routes/adventure.h"
 #include "routes/shop.h"
 #include "utils/ComponentUtils.h"

@@ -1,4 +1,4 @@
-#include "game/gamefront/adventure/Contests.h"
+#include "game/common/Contests.h"
 
 #include "core/utils/TimeUtils.h"
 #include "game/Game.h"
