@@ -1,4 +1,4 @@
-#include "game/gamefront/tech/Stars.h"
+#include "game/common/Stars.h"
 #include "game/gamefront/tech/TechListView.h"
 #include "routes/index.h"
 #include "support/GameTest.h"

@@ -2,7 +2,7 @@
 
 #include "core/utils/UIPoolUtil.h"
 #include "game/Game.h"
-#include "game/gamefront/tech/Stars.h"
+#include "game/common/Stars.h"
 #include "ui/Markup.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/utils/UIPoolUtil.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
-#include "game/gamefront/tech/Stars.h"
+#include "game/common/Stars.h"
 #include "game/gamefront/tech/TechListStarView.h"
 
 namespace {

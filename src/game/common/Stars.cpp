@@ -1,4 +1,4 @@
-#include "game/gamefront/tech/Stars.h"
+#include "game/common/Stars.h"
 
 #include "App.h"
 #include "db/DataBase.h"
