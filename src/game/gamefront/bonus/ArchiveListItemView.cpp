@@ -1,7 +1,7 @@
 #include "game/gamefront/bonus/ArchiveListItemView.h"
 
+#include "game/common/Goals.h"
 #include "game/gamefront/bonus/HomeworkRules.h"
-#include "game/gamefront/festivity/Goals.h"
 
 void ArchiveListItemView::setDataSource(const Ref<FestivityArchiveVO>& archive) {
     const auto step = HomeworkRules::currentStep(*archive);

@@ -1,7 +1,7 @@
 #include "game/gamefront/bonus/HomeworkRules.h"
 
 #include "game/Game.h"
-#include "game/gamefront/festivity/Goals.h"
+#include "game/common/Goals.h"
 
 namespace HomeworkRules {
 

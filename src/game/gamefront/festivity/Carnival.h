@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/Claim.h"
-#include "game/gamefront/festivity/Goals.h"
+#include "game/common/Goals.h"
 
 /// The goal event of a server's first ten days.
 namespace Carnival {

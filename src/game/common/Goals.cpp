@@ -1,4 +1,4 @@
-#include "game/gamefront/festivity/Goals.h"
+#include "game/common/Goals.h"
 
 #include "game/Game.h"
 
