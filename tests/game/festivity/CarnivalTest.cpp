@@ -1,4 +1,4 @@
-#include "game/gamefront/festivity/Carnival.h"
+#include "game/common/Carnival.h"
 #include "core/utils/TimeUtils.h"
 #include "routes/festivity.h"
 #include "routes/shop.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gamefront/festivity/Carnival.h"
+#include "game/common/Carnival.h"
 #include "game/ui/gamefront/festivity/FestivityItemUI.h"
 
 /// A goal of the carnival. Its screen handles the claim.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gamefront/festivity/Carnival.h"
+#include "game/common/Carnival.h"
 #include "game/ui/gamefront/festivity/HalfPriceItemUI.h"
 
 /// A day's offer at half its price. Its screen handles the purchase.

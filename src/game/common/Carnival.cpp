@@ -1,4 +1,4 @@
-#include "game/gamefront/festivity/Carnival.h"
+#include "game/common/Carnival.h"
 
 #include "base/Clock.h"
 #include "core/utils/TimeUtils.h"
