@@ -1,4 +1,4 @@
-#include "game/gamefront/hero/LineUp.h"
+#include "game/common/LineUp.h"
 #include "game/gamefront/hero/HeroShipInfoView.h"
 #include "game/gamefront/index/ArmyInfoView.h"
 #include "routes/index.h"

@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/common/Guidance.h"
-#include "game/gamefront/hero/LineUp.h"
+#include "game/common/LineUp.h"
 
 void HeroShipChangeView::init(const HeroShipChangeArgs& args) {
     request = args;

@@ -3,10 +3,10 @@
 #include "core/utils/Levels.h"
 #include "game/Game.h"
 #include "game/common/Guidance.h"
+#include "game/common/LineUp.h"
 #include "game/common/Stars.h"
 #include "game/common/group/Looks.h"
 #include "game/gamefront/hero/Growth.h"
-#include "game/gamefront/hero/LineUp.h"
 #include "routes/equip.h"
 #include "routes/skill.h"
 

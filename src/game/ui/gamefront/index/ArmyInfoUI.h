@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/LineUp.h"
 #include "game/common/group/hero/HeroShowView.h"
-#include "game/gamefront/hero/LineUp.h"
 #include "game/ui/common/group/Cell.h"
 
 struct ArmyCellUI : UIClip {

@@ -1,4 +1,4 @@
-#include "game/gamefront/hero/LineUp.h"
+#include "game/common/LineUp.h"
 
 #include "db/enum/Enums.h"
 
