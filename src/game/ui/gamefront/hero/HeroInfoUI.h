@@ -5,7 +5,7 @@
 #include "game/common/group/item/EveryItemView.h"
 #include "game/common/group/skill/SkillItemView.h"
 #include "game/gamefront/hero/SoulSources.h"
-#include "game/ui/gamefront/hero/HeroParts.h"
+#include "game/ui/common/group/hero/HeroParts.h"
 
 struct CardAttrUI : UIClip {
     CardAttrUI()

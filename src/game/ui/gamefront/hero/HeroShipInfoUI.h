@@ -4,7 +4,7 @@
 #include "game/common/group/hero/HeroAttrItemView.h"
 #include "game/common/group/hero/HeroShowView.h"
 #include "game/common/group/skill/SkillItemView.h"
-#include "game/ui/gamefront/hero/HeroParts.h"
+#include "game/ui/common/group/hero/HeroParts.h"
 
 struct ShipAttrUI : UIClip {
     ShipAttrUI()

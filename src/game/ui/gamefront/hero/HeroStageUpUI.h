@@ -2,7 +2,7 @@
 
 #include "game/common/group/hero/HeroItemView.h"
 #include "game/common/group/item/WrapItemView.h"
-#include "game/ui/gamefront/hero/HeroParts.h"
+#include "game/ui/common/group/hero/HeroParts.h"
 
 struct HeroStageUpUI : UIPanelPop {
     DECOR(PopupFrame, at(56, 76, 1168, 590), {"png.dialog.txt.武神进阶"});

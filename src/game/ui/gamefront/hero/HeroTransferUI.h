@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/group/hero/HeroItemView.h"
-#include "game/ui/gamefront/hero/HeroParts.h"
+#include "game/ui/common/group/hero/HeroParts.h"
 
 struct TransferPreviewUI : UIClip {
     TransferPreviewUI()

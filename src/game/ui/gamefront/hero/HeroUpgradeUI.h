@@ -2,7 +2,7 @@
 
 #include "game/common/group/hero/HeroItemView.h"
 #include "game/ui/common/group/hero/HeroListItemUI.h"
-#include "game/ui/gamefront/hero/HeroParts.h"
+#include "game/ui/common/group/hero/HeroParts.h"
 
 struct TrainingModeUI : UIClip {
     TrainingModeUI()

@@ -2,7 +2,7 @@
 
 #include "game/common/group/hero/HeroShowView.h"
 #include "game/common/group/item/WrapItemView.h"
-#include "game/ui/gamefront/hero/HeroParts.h"
+#include "game/ui/common/group/hero/HeroParts.h"
 
 struct DrawnCellUI : UIClip {
     DrawnCellUI()
