@@ -1,8 +1,11 @@
 #include "ane/NativeExtensions.h"
 
+#include "App.h"
+#include "Config.h"
 #include "ane/jpush/JPushLib.h"
 #include "anim/Timers.h"
-#include "game/Game.h"
+#include "base/Clock.h"
+#include "core/global/PanelManager.h"
 #include "ui/Markup.h"
 
 #include <QJsonDocument>
