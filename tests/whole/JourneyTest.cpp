@@ -67,7 +67,7 @@ private:
                     << qUtf8Printable(step->button) << " is at " << control.x() << " | " << control.y() << " | "
                     << control.width() << " | " << control.height();
                 checkPointing(step->button);
-                checkBubble(step->word);
+                checkReadable(step->word);
                 followed << step->id;
             }
         }
@@ -99,8 +99,9 @@ private:
         EXPECT_EQ(crossed, QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";
     }
 
-    /// What a step's words are about stays readable beside the bubble: controls by path, fixed texts as they read.
-    void checkBubble(const QString& word) {
+    /// What a step's words are about stays readable beside the bubble and the arrow: controls by path, fixed texts
+    /// as they read.
+    void checkReadable(const QString& word) {
         static const QHash<QString, QStringList> spokenOf{
             {"这一次分文不取",
              {"BuyHeroView._mcList.0._tfMoney", "BuyHeroView._mcList.0._tfNote", "BuyHeroView._mcList.1._tfMoney",
@@ -110,6 +111,9 @@ private:
         };
         Node& tip = ui.get("TaskTipView");
         const QRectF bubble = ui.get("TaskTipView._mcTip").boundsIn(*App::dialog);
+        const QRectF arrow = (ui.get("TaskTipView._mcArrow").toStage() * App::dialog->toStage().inverted())
+                                 .mapRect(QRectF(0, 0, 88, 68))
+                                 .adjusted(4, 4, -4, -4);
         for (const QString& spoken : spokenOf.value(word)) {
             std::vector<Node*> found;
             if (Node* node = ui.find(spoken))
@@ -123,9 +127,12 @@ private:
             if (found.empty())
                 readable(*tip.parent());
             ASSERT_FALSE(found.empty()) << qUtf8Printable(spoken) << " is not on the screen";
-            for (const Node* node : found)
+            for (const Node* node : found) {
                 EXPECT_FALSE(node->boundsIn(*App::dialog).intersects(bubble))
                     << "the bubble of " << qUtf8Printable(word) << " covers " << qUtf8Printable(spoken);
+                EXPECT_FALSE(node->boundsIn(*App::dialog).intersects(arrow))
+                    << "the arrow of " << qUtf8Printable(word) << " covers " << qUtf8Printable(spoken);
+            }
         }
     }
 };
