@@ -108,6 +108,9 @@ private:
               "BuyHeroView._mcList.1._tfNote", "BuyHeroView._mc1"}},
             {"开始试练", {"HeroUpgradeView._tfPot", "HeroUpgradeView._tfItem", "潜力：", "仙丹："}},
             {"果然是一员良将", {"HeroInfoView._mcTab", "HeroInfoView._tfName"}},
+            {"留下这次的成果",
+             {"HeroUpgradeResultView._mcAttruse", "HeroUpgradeResultView._tfHidd0", "HeroUpgradeResultView._tfHidd1",
+              "潜力："}},
         };
         Node& tip = ui.get("TaskTipView");
         const QRectF bubble = ui.get("TaskTipView._mcTip").boundsIn(*App::dialog);
