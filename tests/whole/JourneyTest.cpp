@@ -83,11 +83,13 @@ private:
         const QTransform arrow = ui.get("TaskTipView._mcArrow").toStage();
         // The picture's resting place is 88 × 68 with the point in the middle of its right edge, 12 short of the frame.
         EXPECT_TRUE(target.boundsIn(stage).contains(arrow.map(QPointF(100, 34)))) << qUtf8Printable(button);
+        Node& screen = *tip.parent();
         tip.setVisible(false);
         QStringList crossed;
         for (double x = 44; x <= 100; x += 4)
             for (double y = 6; y <= 62; y += 4) {
-                Node* hit = stage.hitTest(arrow.map(QPointF(x, y)));
+                // Within the served screen: a popup's mask as it fades hides nothing that matters here.
+                Node* hit = screen.hitTest(screen.parent()->fromStage(arrow.map(QPointF(x, y))));
                 while (hit && !hit->onClick && !target.contains(*hit))
                     hit = hit->parent();
                 // A card that the target lies on, such as its list row, is part of what the arrow points at.
