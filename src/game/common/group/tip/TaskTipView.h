@@ -15,6 +15,7 @@ public:
 private:
     void playOpening();
     void onTaskTip();
+    void reveal();
     void pointAt(const QRectF& target);
     void nudgeArrow();
     void onBtnTip();
