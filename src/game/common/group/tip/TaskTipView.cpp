@@ -72,7 +72,7 @@ void TaskTipView::dropTask() {
 }
 
 void TaskTipView::hide() {
-    App::timer->clearTimer(life, "uncovered");
+    revealed.end();
     stopTweens(_mcArrowPic);
     setVisible(false);
 }
@@ -108,7 +108,7 @@ void TaskTipView::reveal() {
         const Dialog* popup = App::dialog->topPopup();
         setVisible(!panel || !popup || popup == panel.get());
     };
-    App::timer->doLoop(life, "uncovered", 100, uncovered);
+    App::dialog->popupsChanged.connect(revealed, uncovered);
     raise();
     uncovered();
     nudgeArrow();
