@@ -109,6 +109,7 @@ QByteArray DataBase::save() const {
 }
 
 void DataBase::dropPlayer() {
+    playing.end();
     passport = nullptr;
     server = nullptr;
     agent = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "db/StaticTables.h"
 
 /// The static records, by table and by id, and the roots of the player cache.
@@ -38,8 +39,10 @@ public:
         return objEntities.entries().value(id).as<T>();
     }
 
-    /// What a logout or a change of server drops.
+    /// What a logout or a change of server drops. Ends `playing` first.
     void dropPlayer();
+    /// Ends with the player's records: for what must outlast a screen but not its player.
+    Lifetime playing;
 
 private:
     Value contents() const;

@@ -9,7 +9,10 @@ struct AdventureHubArgs {
     std::optional<int> id;
     WayBack back;
 
+    /// A number, a text that reads as one (as dialog records carry it), or an object with `scroll` and `id`.
     static AdventureHubArgs from(const Value& params) {
+        if (params.isText())
+            return {orZero(toNumber(params.text()))};
         return {orZero((params.isNumber() ? params : params["scroll"]).toNumber()),
                 params["id"].isNumber() ? std::optional(params["id"].toInt()) : std::nullopt};
     }

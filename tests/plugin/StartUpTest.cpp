@@ -1,12 +1,15 @@
 #include "ane/jpush/JPushLib.h"
 #include "core/global/ChatManager.h"
+#include "core/global/MyLogManager.h"
 #include "core/utils/FPS.h"
 #include "core/utils/TimeUtils.h"
 #include "plugin/gateway/Gateway.h"
 #include "plugin/gateway/Names.h"
 #include "plugin/gateway/Notifications.h"
 #include "plugin/gateway/ServerView.h"
+#include "plugin/sdk/Portal.h"
 #include "plugin/sdk/SDKEvent.h"
+#include "routes/shop.h"
 #include "support/GameTest.h"
 
 #include <QTemporaryDir>
@@ -105,6 +108,37 @@ TEST_F(StartUp, AWrongPasswordCanBeCorrectedAndNoSecretIsLogged) {
     EXPECT_FALSE(logged.join(' ').contains("s3cret") || logged.join(' ').contains(token));
 }
 
+TEST_F(StartUp, APortalAddressWithAQueryOfItsOwnGetsOursJoinedOn) {
+    launch();
+    QStringList asked;
+    Fetcher& fetcher = services.runtime.fetcher;
+    fetcher.resolve = [&asked, resolve = fetcher.resolve](const QString& address) {
+        asked << address;
+        return resolve(address);
+    };
+    const QString portal = server.portal().address();
+    for (const auto& [own, joined] :
+         {std::pair("", "?action"), {"?k=1", "?k=1&action"}, {"?", "?action"}, {"?k=1&", "?k=1&action"}}) {
+        Config::portal = portal + own;
+        Portal asking;
+        std::optional<bool> listed;
+        asking.request("list", {{"username", "A"}}, [&](const PortalAnswer& answer) { listed = answer.succeeded; });
+        ui.settle();
+        EXPECT_TRUE(listed.value_or(false)) << own;
+        EXPECT_TRUE(asked.last().startsWith(portal + joined + "=list&gid=zendrik&username=A&r="))
+            << asked.last().toStdString();
+    }
+}
+
+TEST_F(StartUp, TheLogNamesTheGatewayWithoutItsQuery) {
+    const QString gateway = server.gatewayAddress();
+    launch({{"dev", "1"}, {"gateway", gateway + "?key=s3cret"}, {"token", server.issueToken("player")}});
+    ui.rest();
+    ASSERT_TRUE(App::db->passport);
+    EXPECT_TRUE(logged.contains("[info] 连接成功: " + gateway)) << logged.join('\n').toStdString();
+    EXPECT_FALSE(logged.join(' ').contains("s3cret"));
+}
+
 TEST_F(StartUp, MaintenanceBarsEntryAndShowsItsNotice) {
     server.portal().maintenance = "停机\n维护";
     server.portal().broadcast = "广播";
@@ -141,6 +175,20 @@ TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
     enterServer(sandbox::grownServer);
     ASSERT_TRUE(App::db->passport);
     EXPECT_EQ(player().level, 60);
+}
+
+TEST_F(StartUp, AChangeOfServerEndsEveryScreenBeforeItsPlayerGoes) {
+    playGrownRole();
+    edit([](sandbox::Turn& turn) { turn.player().wanli = turn.now() + 3600; });
+    open<BuyHeroView>();
+    ui.key(Qt::Key_Escape);
+    ui.tap("ExitView._btnServer");
+    EXPECT_FALSE(isOpen<BuyHeroView>());
+    // The recruitment countdown would tick on without a player, which the guard would catch.
+    ui.advance(3000);
+    enterServer(sandbox::grownServer);
+    open<BuyHeroView>();
+    EXPECT_TRUE(ui.canTap("BuyHeroView._mcList.0._btnBuy"));
 }
 
 TEST_F(StartUp, OnlyAnUnansweredPingOfThisLoginTimesOut) {
@@ -223,15 +271,23 @@ TEST_F(StartUp, WithoutTheChannelSdkItsAlertStays) {
 }
 
 TEST(BrokenRoot, NamesTheFileAndExitsWithAFailure) {
-    for (const auto& [config, culprit] : {std::pair("[1]", "config.json"), {"{\"dev\":0}", "brelt.db"}}) {
+    // The last is a signed link to resources that cannot be reached: its token is named nowhere.
+    for (const auto& [config, culprit] :
+         {std::pair("[1]", "config.json"),
+          {"{\"dev\":0}", "brelt.db"},
+          {R"({"dev":1,"brelt":"http://127.0.0.1:1/res?token=s3cret"})", "文件缺失或已损坏：ui/db/brelt.db"}}) {
         QTemporaryDir root;
         QFile file(root.filePath("config.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(config) && file.flush());
         Client game(root.path());
+        testing::internal::CaptureStderr();
         game.launch();
         game.ui.rest();
-        EXPECT_TRUE(game.ui.text("FatalView").contains(culprit));
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(game.ui.text("FatalView").contains(culprit)) << game.ui.text("FatalView").toStdString();
         EXPECT_FALSE(game.ui.shows(tapToLogIn));
+        EXPECT_FALSE((printed + game.logged.join(' ') + game.ui.text("FatalView")).contains("s3cret"))
+            << printed.toStdString();
         game.ui.tap("FatalView.ok");
         EXPECT_EQ(game.exitCode, 1);
     }
@@ -264,7 +320,7 @@ TEST_F(Listener, RemindersSkipWhatHasPassedToday) {
     EXPECT_EQ(int(plannedNotifications().size()), rows * 3);
 }
 
-TEST_F(StartUp, TheConsoleSendsLinesButNothingAfterALogout) {
+TEST_F(StartUp, TheConsoleSendsLinesAndStepsAsideForPopupsAndLogouts) {
     server.portal().dev = 1;
     playGrownRole();
     ui.type("DebugPanelView._tfArgs", "player,ping,kept");
@@ -275,14 +331,24 @@ TEST_F(StartUp, TheConsoleSendsLinesButNothingAfterALogout) {
     ui.tap("DebugPanelView._cbClass.1");
     EXPECT_EQ(ui.text("DebugPanelView._tfArgs"),
               ui.text("DebugPanelView._cbClass") + "," + ui.text("DebugPanelView._cbMethod") + ",kept");
+
+    // It could lie over a popup's close button.
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    ui.tap("ExitView.cancel");
+    ui.rest();
     ui.tap("DebugPanelView._btnAttr1");
     EXPECT_EQ(lastCall(), "command.add(" + App::db->attruse[0]->id + ",100)");
+    // The log window shares the meter's corner.
+    ui.key(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(services.stage->children().back().get(), static_cast<Node*>(App::log.get()));
 
     App::sdk->logout();
-    const auto sent = calls();
-    ui.tap("DebugPanelView._btnAttr1");
-    ui.tap("DebugPanelView._btnWar");
-    EXPECT_EQ(calls(), sent);
+    ui.rest();
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    logIn();
+    enterServer(sandbox::grownServer);
+    EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
 }
 
 TEST(StartUpRules, VersionsScalingServersAndNames) {

@@ -39,4 +39,21 @@ TEST(Routes, ArgumentsComeFromTheStructADataRecordOrTheBag) {
     EXPECT_FALSE(hub.back.screen);
 }
 
+TEST(Routes, AHubScrollsByANumberATextThatReadsAsOneOrAnObject) {
+    const std::tuple<Value, double, std::optional<int>> cases[] = {
+        {nullptr, 0, {}},
+        {300, 300, {}},
+        {"300", 300, {}},
+        {" 1e3 ", 1000, {}},
+        {"第三", 0, {}},
+        {Value::object({{"scroll", "450"}, {"id", 2}}), 450, 2},
+        {Value::object({{"id", "2"}}), 0, {}},
+    };
+    for (const auto& [params, scroll, id] : cases) {
+        const auto hub = argsFrom<AdventureHubArgs>(params);
+        EXPECT_EQ(hub.scroll, scroll) << params.toString().toStdString();
+        EXPECT_EQ(hub.id, id) << params.toString().toStdString();
+    }
+}
+
 } // namespace

@@ -89,7 +89,7 @@ void RandomPlayer::interrupt() {
 void RandomPlayer::write() {
     const QString text = random.pick(std::array{"7", "60", "-1", "99999999999", "关羽", "<b>{ext}&", " ", "😀"});
     note("(types " + text + ")");
-    guarded([&] { stage.focus()->compose(text, {}); });
+    guarded([&] { stage.focus()->compose(text, {}, 0); });
     ui.key(random.pick(std::array{Qt::Key_Return, Qt::Key_Left, Qt::Key_Backspace}));
 }
 

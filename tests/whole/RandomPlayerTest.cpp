@@ -1,6 +1,7 @@
 #include "support/RandomPlayer.h"
 
 #include "amf/Amf.h"
+#include "base/Guard.h"
 #include "plugin/sdk/ISDK.h"
 #include "server/frame/Module.h"
 #include "support/GameTest.h"
@@ -171,12 +172,28 @@ TEST_F(RandomPlay, NewRoleMeetsNoError) {
     play(sandbox::freshServer);
 }
 
+/// The screen on top, for a report.
+QString topScreen() {
+    const Dialog* top = App::dialog->topPopup() ? App::dialog->topPopup() : App::dialog->topPanel();
+    return top ? top->name : QStringLiteral("(none)");
+}
+
+/// A server that breaks its contract may trip the guard, but each catch is told with its screen, so that an absence
+/// that a screen could have borne is seen.
 struct FaultyPlay : RandomPlay {
     FaultyPlay() {
         server.tamper = [this](const Value& answer) { return random.below(5) ? answer : withGaps(answer, random); };
+        uncaughtErrors().connect(life,
+                                 [this](const QString& what) { caught << topScreen() + QStringLiteral(": ") + what; });
+    }
+    ~FaultyPlay() override {
+        std::printf("%lld errors reached the guard\n", static_cast<long long>(caught.size()));
+        for (const QString& line : caught)
+            std::printf("    %s\n", qUtf8Printable(line));
     }
 
     const ToleratedErrors tolerated;
+    QStringList caught;
 };
 
 TEST_F(FaultyPlay, GrownRoleAlwaysHasAWayOn) {

@@ -39,6 +39,7 @@ void DialogManager::popup(Dialog& dialog, bool closeOther) {
     mask.raise();
     addChild(*modal);
     modal->addChild(dialog);
+    popupsChanged();
 }
 
 void DialogManager::close(Dialog& dialog) {
@@ -76,4 +77,5 @@ void DialogManager::settleMask() {
     else if (modal->parent() && !std::exchange(maskFadingOut, true))
         Runtime::current().tweens.to(life, mask, 0.1,
                                      {.alpha = 0, .onComplete = [this] { modal->removeFromParent(); }});
+    popupsChanged();
 }

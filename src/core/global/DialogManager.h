@@ -20,6 +20,8 @@ public:
     /// Null when there is none.
     Dialog* topPanel() const;
     Dialog* topPopup() const;
+    /// After a popup has come or gone.
+    Signal<> popupsChanged;
 
 private:
     void removePopups(const Node* except);

@@ -42,8 +42,11 @@ void MyLogManager::toggle() {
     if (!_tfText)
         build();
     setVisible(!visible());
-    if (visible())
+    // Over the frame meter and the console, which share its corner.
+    if (visible()) {
+        raise();
         rebuild();
+    }
 }
 
 void MyLogManager::clear() {

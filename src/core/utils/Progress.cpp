@@ -13,11 +13,13 @@ namespace {
 
 using Cond = FestivityCondEnum;
 
-/// War and battle as one number, as goals name them: "war_3.2" is 3.2.
-double warProgress(const QString& battleId) {
+/// The battle "war_3.10" is at or past war 3, battle 10, and past war 3, battle 9: two whole numbers, not a fraction.
+bool hasReached(const QString& battleId, double war, double battle) {
     const QString position = battleId.section(u'_', 1);
-    const double battle = std::min(toNumber(position.section(u'.', 1)), 9.0);
-    return position.isEmpty() ? unsetNumber : toNumber(position.section(u'.', 0, 0)) + battle / 10;
+    if (position.isEmpty())
+        return false;
+    const double reachedWar = toNumber(position.section(u'.', 0, 0));
+    return reachedWar > war || (reachedWar == war && toNumber(position.section(u'.', 1)) >= battle);
 }
 
 /// For the goals that are met by reaching `param1`; unset for the others.
@@ -105,7 +107,7 @@ GoalProgress isFestivityComplete(const Ref<FestivityGoal>& goal, const Ref<Festi
     } else if (condition == Cond::DEFAULT() || condition == Cond::HEROGIFT() || condition == Cond::DISCOUNTBUY()) {
         progress.isClick = true;
     } else if (condition == Cond::WARBREAK()) {
-        progress.isClick = warProgress(player.currentwar) >= goal->param1 + orZero(goal->param2) / 10;
+        progress.isClick = hasReached(player.currentwar, goal->param1, orZero(goal->param2));
     } else if (condition == Cond::LADDERRANK()) {
         progress.times = orZero(player.ladderrank);
         progress.isClick = progress.times >= 1 && progress.times <= goal->param1;

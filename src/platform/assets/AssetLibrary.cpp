@@ -54,7 +54,8 @@ private:
     QByteArray bytes;
 };
 
-AssetLibrary::AssetLibrary(const QByteArray& file) : contents(std::make_unique<Contents>(file)) {}
+AssetLibrary::AssetLibrary(const QByteArray& file, Callback<const QString&> onBroken)
+    : contents(std::make_unique<Contents>(file)), onBroken(std::move(onBroken)) {}
 
 AssetLibrary::~AssetLibrary() = default;
 
@@ -72,7 +73,8 @@ QImage AssetLibrary::bitmap(const QString& name) const {
     try {
         const Tag tag = contents->exported(name);
         return swf::isBitmap(tag.code) ? swf::decodeBitmap(tag, contents->dictionary.jpegTables) : QImage();
-    } catch (const DecodeError&) {
+    } catch (const DecodeError& error) {
+        broken(name, error);
         return {};
     }
 }
@@ -82,7 +84,13 @@ std::shared_ptr<const Sprite> AssetLibrary::sprite(const QString& name) const {
         return nullptr;
     try {
         return std::make_shared<Sprite>(swf::flatten(contents->dictionary, contents->ids.value(name)));
-    } catch (const DecodeError&) {
+    } catch (const DecodeError& error) {
+        broken(name, error);
         return nullptr;
     }
+}
+
+void AssetLibrary::broken(const QString& name, const std::exception& error) const {
+    // Once: a library that has one bad picture often has many.
+    std::exchange(onBroken, {})(name + ": " + QString::fromUtf8(error.what()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Lifetime.h"
+
 #include <QHash>
 #include <QImage>
 #include <QTransform>
@@ -21,8 +23,8 @@ struct Sprite {
 /// The exported bitmaps and sprites of one .swf container. They are decoded when asked for, and not kept.
 class AssetLibrary {
 public:
-    /// Throws DecodeError.
-    explicit AssetLibrary(const QByteArray& file);
+    /// Throws DecodeError. `onBroken` hears of the first picture that cannot be decoded: its name and why.
+    explicit AssetLibrary(const QByteArray& file, Callback<const QString&> onBroken = {});
     ~AssetLibrary();
 
     QStringList names() const;
@@ -32,6 +34,9 @@ public:
     std::shared_ptr<const Sprite> sprite(const QString& name) const;
 
 private:
+    void broken(const QString& name, const std::exception& error) const;
+
     class Contents;
     std::unique_ptr<Contents> contents;
+    mutable Callback<const QString&> onBroken;
 };

@@ -6,6 +6,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+namespace {
+
+QString named(const QString& resolved) {
+    return resolved.contains(u':') ? QStringLiteral("a remote address") : resolved;
+}
+
+} // namespace
+
 void Fetcher::fetch(const QString& address, Done done, Progress progress) {
     const QString resolved = resolve(address);
     const bool remote = resolved.startsWith("http://") || resolved.startsWith("https://");
@@ -13,7 +21,7 @@ void Fetcher::fetch(const QString& address, Done done, Progress progress) {
         --pending;
         guarded([&] {
             if (!bytes)
-                onFailed(resolved.contains(u':') ? QStringLiteral("a remote address") : resolved);
+                onFailed(named(resolved));
             done(bytes);
         });
     };
@@ -23,6 +31,10 @@ void Fetcher::fetch(const QString& address, Done done, Progress progress) {
     else
         QMetaObject::invokeMethod(
             &context, [=, this] { finish(readFile(resolved)); }, Qt::QueuedConnection);
+}
+
+QString Fetcher::nameOf(const QString& address) const {
+    return named(resolve(address));
 }
 
 std::optional<QByteArray> Fetcher::readFile(const QString& path) const {

@@ -20,8 +20,11 @@ public:
 
     /// Turns what callers ask for into the address that is fetched.
     std::function<QString(const QString&)> resolve = [](const QString& address) { return address; };
-    /// Names what could not be had. A remote address may hold secrets, so it is never named.
+    /// Names what could not be had, as nameOf() does.
     Signal<const QString&> onFailed;
+
+    /// How messages name an address: a file by its path, a remote address not at all, since it may hold secrets.
+    QString nameOf(const QString& address) const;
 
     void fetch(const QString& address, Done done, Progress progress = {});
     bool busy() const { return pending > 0; }

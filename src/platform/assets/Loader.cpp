@@ -30,16 +30,31 @@ void Loader::loadLibraries(const QStringList& addresses, Callback<> done, Callba
 
 void Loader::enqueueLibrary(const QString& address, std::function<void(bool)> done, Fetcher::Progress progress) {
     enqueue({address, false, std::move(progress), [=, this](const auto& bytes) {
+                 const QString name = fetcher.nameOf(address);
                  try {
                      if (bytes && !libraries.contains(address)) {
-                         assets.addLibrary(std::make_shared<AssetLibrary>(*bytes));
+                         assets.addLibrary(std::make_shared<AssetLibrary>(*bytes, brokenPictureIn(name)));
                          libraries.insert(address);
                      }
                  } catch (const DecodeError& error) {
-                     fetcher.onFailed(address + ": " + error.what());
+                     fetcher.onFailed(name + ": " + error.what());
                  }
                  done(libraries.contains(address));
              }});
+}
+
+Callback<const QString&> Loader::brokenPictureIn(const QString& library) {
+    // Pictures are decoded as they are drawn, and what hears of it may draw too.
+    return {life, [=, this](const QString& what) {
+                ++reports;
+                QMetaObject::invokeMethod(
+                    &context,
+                    [=, this] {
+                        --reports;
+                        guarded([&] { fetcher.onFailed(library + ": " + what); });
+                    },
+                    Qt::QueuedConnection);
+            }};
 }
 
 void Loader::enqueue(Request request) {

@@ -24,7 +24,7 @@ public:
     /// Completes when all have ended; the progress is that of the whole batch.
     void loadLibraries(const QStringList& addresses, Callback<> done, Callback<double> progress = {});
 
-    bool busy() const { return !queue.empty(); }
+    bool busy() const { return !queue.empty() || reports > 0; }
 
 private:
     struct Request {
@@ -36,6 +36,7 @@ private:
 
     void enqueue(Request request);
     void enqueueLibrary(const QString& address, std::function<void(bool)> done, Fetcher::Progress progress);
+    Callback<const QString&> brokenPictureIn(const QString& library);
     void serve();
     void finish(const std::optional<QByteArray>& bytes);
 
@@ -44,5 +45,8 @@ private:
     std::deque<Request> queue;
     QHash<QString, QByteArray> cached;
     QSet<QString> libraries;
+    /// Of bad pictures, not yet told.
+    int reports = 0;
     QObject context;
+    Lifetime life;
 };

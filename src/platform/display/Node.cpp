@@ -74,10 +74,20 @@ void Node::removeFromParent() {
         return;
     Runtime::current().keepUntilFrameEnd(shared_from_this());
     // Or it would take keys again as soon as it came back, without showing so.
-    if (Stage* root = stage(); root && root->focus() && contains(*root->focused.lock()))
-        root->focused.reset();
+    releaseFocus();
     detach();
     announce(false);
+}
+
+void Node::releaseFocus() {
+    if (Stage* root = stage(); root && root->focus() && contains(*root->focused.lock()))
+        root->setFocus(nullptr);
+}
+
+void Node::setVisible(bool visible) {
+    // Keys typed into a field that cannot be seen would go astray.
+    if (change(isVisible, visible) && !visible && isOnStage)
+        releaseFocus();
 }
 
 void Node::removeChildren() {

@@ -59,7 +59,7 @@ public:
     void setAlpha(double alpha) { change(opacity, alpha); }
     /// Also hides the node at 0 and shows it above.
     void setAutoAlpha(double alpha);
-    void setVisible(bool visible) { change(isVisible, visible); }
+    void setVisible(bool visible);
     void setGrey(bool grey) { change(isGrey, grey); }
     /// Greyed, and a tap on it does nothing.
     void setDisabled(bool disabled) { change(isDisabled, disabled); }
@@ -165,6 +165,8 @@ private:
     void settle(Node& child, const Place& place);
     void detach();
     void announce(bool onStage);
+    /// Takes the keyboard from a field that lies below it.
+    void releaseFocus();
     QTransform toParent() const { return toParent(scale); }
     /// As it would be at another scale.
     QTransform toParent(QPointF scaled) const;

@@ -104,6 +104,10 @@ Focusable* Stage::focus() const {
 }
 
 void Stage::setFocus(Node* node) {
+    if (focused.lock().get() == node)
+        return;
+    if (focus())
+        onEndComposition(Composition::Commit);
     const auto before = std::exchange(focused, node ? node->weak_from_this() : std::weak_ptr<Node>()).lock();
     if (before.get() == node)
         return;
@@ -111,6 +115,7 @@ void Stage::setFocus(Node* node) {
         loser->focusChanged(false);
     if (auto* winner = dynamic_cast<Focusable*>(node))
         winner->focusChanged(true);
+    onFocusMove();
 }
 
 QRegion Stage::takeDamage() {

@@ -12,14 +12,19 @@ public:
     virtual void focusChanged(bool focused) = 0;
     /// True if it used the key.
     virtual bool key(const KeyEvent& event) = 0;
-    /// From the input method: text that is final, and text still being composed.
-    virtual void compose(const QString& committed, const QString& pending) = 0;
+    /// From the input method: text that is final, and text still being composed with the caret at `caretInPending`
+    /// (hidden when negative).
+    virtual void compose(const QString& committed, const QString& pending, int caretInPending) = 0;
     /// On the stage, for the input method's window.
     virtual QRectF caretRect() const = 0;
     virtual bool isSecret() const = 0;
 };
 
-/// The root of the display tree, in device pixels. A window or a test feeds it input and has it paint.
+/// How the input method is to end what it is composing.
+enum class Composition { Commit, Drop };
+
+/// The root of the display tree, in the window's logical coordinates (a scaled screen multiplies them). A window or a
+/// test feeds it input and has it paint.
 class Stage final : public Node {
 public:
     Stage(int width, int height);
@@ -31,6 +36,11 @@ public:
     Signal<const KeyEvent&> onKey;
     /// The node under the pointer changed; null when there is none.
     Signal<Node*> onHover;
+    /// The input method must end its composition now, while the field that shows it still has the keyboard, or
+    /// what it holds would land in the next one.
+    Signal<Composition> onEndComposition;
+    /// The keyboard went to another field, or to none.
+    Signal<> onFocusMove;
 
     void press(QPointF position);
     void move(QPointF position);

@@ -20,6 +20,17 @@ Window::Window(Runtime& runtime, Stage& stage) : runtime(runtime), stage(stage) 
     connect(&nextFrame, &QTimer::timeout, this, &Window::frame);
     // Whatever just ran may have started a tween or changed the picture.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Window::schedule);
+    // The input method sees one window; the fields inside it are ours to tell it about.
+    stage.onEndComposition.connect(life, [](Composition end) {
+        end == Composition::Commit ? QGuiApplication::inputMethod()->commit() : QGuiApplication::inputMethod()->reset();
+    });
+    stage.onFocusMove.connect(life, [this] {
+        lastCaret = this->stage.focus() ? this->stage.focus()->caretRect() : QRectF();
+        // As another focus object, so that the input method focuses its context anew and learns whether the
+        // field takes it at all.
+        Q_EMIT focusObjectChanged(this);
+        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    });
 }
 
 void Window::schedule() {
@@ -89,8 +100,12 @@ bool Window::forward(QEvent& event) {
     }
     case QEvent::InputMethod: {
         const auto& input = static_cast<QInputMethodEvent&>(event);
+        int caret = int(input.preeditString().size());
+        for (const auto& attribute : input.attributes())
+            if (attribute.type == QInputMethodEvent::Cursor)
+                caret = attribute.length ? attribute.start : -1;
         if (stage.focus())
-            stage.focus()->compose(input.commitString(), input.preeditString());
+            stage.focus()->compose(input.commitString(), input.preeditString(), caret);
         return true;
     }
     case QEvent::InputMethodQuery: {

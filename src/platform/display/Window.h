@@ -26,4 +26,5 @@ private:
     double lastFrame = 0, plannedFrame = 0;
     QRectF lastCaret;
     bool active = true;
+    Lifetime life;
 };

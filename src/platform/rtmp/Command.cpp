@@ -38,6 +38,7 @@ Command decode(const Message& message, const AliasTable& aliases) {
         throw DecodeError("RTMP command without a name or a number");
     }
     Command command{name.text(), transaction.toNumber()};
+    command.encoding = message.type == Message::Type::Amf3Command ? Encoding::Amf3 : Encoding::Amf0;
     if (!reader.atEnd())
         command.properties = reader.readAmf0();
     while (!reader.atEnd())

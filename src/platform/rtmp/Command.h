@@ -14,6 +14,8 @@ inline const QString closed = QStringLiteral("NetConnection.Connect.Closed");
 inline const QString callFailed = QStringLiteral("NetConnection.Call.Failed");
 } // namespace status
 
+enum class Encoding { Amf0, Amf3 };
+
 /// A remote call, or the answer to one ("_result", "_error").
 struct Command {
     QString name;
@@ -22,9 +24,9 @@ struct Command {
     /// Used only while connecting.
     Value properties = nullptr;
     Values arguments;
+    /// How a received command came; one that is sent is told its encoding.
+    Encoding encoding = Encoding::Amf0;
 };
-
-enum class Encoding { Amf0, Amf3 };
 
 Message encode(const Command& command, Encoding encoding);
 /// Throws DecodeError.

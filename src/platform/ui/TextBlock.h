@@ -10,6 +10,8 @@ enum class Align { Left, Center, Right };
 struct TextDefaults {
     QString family = "WenQuanYi Micro Hei";
     QString brushFamily = "LXGW WenKai";
+    /// Emoji are drawn in it where it is installed; elsewhere they fall back like any other character.
+    QString emojiFamily = "Noto Color Emoji";
     int size = 22;
     QRgb colour = 0xffffff;
     std::optional<QRgb> outline;
@@ -24,6 +26,10 @@ struct TextFormat {
     double wrapWidth = 0;
     double leading = 0;
 };
+
+/// The stretches (start, length) of a text that show as emoji pictures rather than as symbols of a text face: those
+/// that are pictures by default, any character asked to be one with U+FE0F, and what joins or modifies them.
+std::vector<std::pair<int, int>> emojiRuns(const QString& text);
 
 /// A text shaped and broken into lines, ready to measure and draw.
 class TextBlock {

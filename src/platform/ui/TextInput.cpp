@@ -17,8 +17,12 @@ TextInput::TextInput(const Props& props)
 }
 
 void TextInput::setText(const QString& text) {
+    // The composition belonged to the text being replaced.
+    if (focused && stage())
+        stage()->onEndComposition(Composition::Drop);
     props.text = props.readOnly ? text : plainText(text).text;
     composing.clear();
+    composingCaret = 0;
     caret = anchor = props.readOnly ? 0 : int(props.text.size());
     reshape();
 }
@@ -76,7 +80,7 @@ QPointF TextInput::origin() const {
 }
 
 QRectF TextInput::caretInText() const {
-    const int position = caret + int(composing.size());
+    const int position = caret + std::clamp(composingCaret, 0, int(composing.size()));
     const QTextLine line = block->layout().lineForTextPosition(position);
     return line.isValid() ? QRectF(line.cursorToX(position), line.y(), 2, line.height()) : QRectF();
 }
@@ -103,7 +107,7 @@ void TextInput::paint(const Canvas& canvas) const {
         QTextLayout::FormatRange selected{std::min(caret, anchor), focused ? std::abs(caret - anchor) : 0, {}};
         selected.format.setBackground(QColor(0x3a6ea5));
         block->layout().draw(&painter, origin(), {selected}, textArea());
-        if (caretLit)
+        if (caretLit && composingCaret >= 0)
             painter.fillRect(caretInText().translated(origin()), QColor(props.colour));
     });
 }
@@ -112,6 +116,7 @@ void TextInput::focusChanged(bool hasFocus) {
     if (std::exchange(focused, hasFocus) == hasFocus)
         return;
     composing.clear();
+    composingCaret = 0;
     editing.end();
     caretLit = false;
     reshape();
@@ -159,8 +164,9 @@ void TextInput::replaceSelection(QString typed) {
         onChange();
 }
 
-void TextInput::compose(const QString& committed, const QString& pending) {
+void TextInput::compose(const QString& committed, const QString& pending, int caretInPending) {
     composing = props.password ? QString() : pending;
+    composingCaret = composing.isEmpty() ? 0 : std::min(caretInPending, int(composing.size()));
     replaceSelection(committed);
 }
 

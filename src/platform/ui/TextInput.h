@@ -52,7 +52,7 @@ public:
 
     void focusChanged(bool focused) override;
     bool key(const KeyEvent& event) override;
-    void compose(const QString& committed, const QString& pending) override;
+    void compose(const QString& committed, const QString& pending, int caretInPending) override;
     QRectF caretRect() const override;
     bool isSecret() const override { return props.password; }
 
@@ -83,6 +83,8 @@ private:
     QRegularExpression forbidden;
     std::unique_ptr<TextBlock> block;
     QString composing;
+    /// Within the composition; negative while the input method hides it.
+    int composingCaret = 0;
     int caret = 0, anchor = 0;
     bool focused = false, caretLit = false, selectingByPointer = false;
     Lifetime editing;

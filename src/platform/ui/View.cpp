@@ -34,6 +34,13 @@ void View::cancel(const QString& timer) {
     Runtime::current().timers.clearTimer(shown, timer);
 }
 
+void View::countdown(const QString& timer, std::function<bool()> draw) {
+    if (draw())
+        after(timer, 1000, [this, timer, draw = std::move(draw)] { countdown(timer, draw); });
+    else
+        cancel(timer);
+}
+
 void View::tween(Node& node, double seconds, Tween to) {
     Runtime::current().tweens.to(shown, node, seconds, std::move(to));
 }

@@ -31,6 +31,8 @@ public:
     void after(const QString& timer, double milliseconds, std::function<void()> call);
     void every(const QString& timer, double milliseconds, std::function<void()> call);
     void cancel(const QString& timer);
+    /// Draws now, and again each second for as long as `draw` answers that the count goes on.
+    void countdown(const QString& timer, std::function<bool()> draw);
     void tween(Node& node, double seconds, Tween to);
     /// Stops the node's tweens where they are.
     static void stopTweens(Node& node);

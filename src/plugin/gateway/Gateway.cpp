@@ -1,5 +1,6 @@
 #include "plugin/gateway/Gateway.h"
 
+#include "base/Address.h"
 #include "core/global/ChatManager.h"
 #include "core/global/MyLogManager.h"
 #include "core/utils/FPS.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr const char* loginBackdrop = "game/scene_common_login.jpg";
+/// Below the resource folder.
+constexpr const char* staticData = "ui/db/brelt.db";
 constexpr double loginTimeOut = 10'000, connectTimeOut = 15'000;
 
 } // namespace
@@ -63,14 +66,14 @@ void Gateway::onLoadingUIComplete() {
     mcBack->setVisible(true);
     App::splash->show(loginBackdrop);
 
-    const QString file = Config::brelt + "/ui/db/brelt.db";
-    const auto takeIn = [=, this](const std::optional<QByteArray>& bytes) {
+    const auto takeIn = [this](const std::optional<QByteArray>& bytes) {
         if (bytes && App::db->load(*bytes))
             return;
         attempt.end();
-        showFatal(*App::stage, host, App::getResPath(file));
+        // The folder may be a signed link.
+        showFatal(*App::stage, host, staticData);
     };
-    App::loader->loadBytes(file, {life, takeIn}, {.cache = false});
+    App::loader->loadBytes(Config::brelt + "/" + staticData, {life, takeIn}, {.cache = false});
     onUIComplete();
 }
 
@@ -160,7 +163,7 @@ void Gateway::onServerComplete(const Value& answer) {
     App::sdk->setExtRoleData(SDKEvent::USER_ENTERSERVER);
     for (const char* setting : {"gateway", "dev", "token"})
         Config::set(setting, answer[setting]);
-    App::log->info("gateway:", Config::gateway, "resources:", Config::brelt);
+    App::log->info("gateway:", shownAddress(Config::gateway), "resources:", shownAddress(Config::brelt));
     showStatus("正在进入服务器...");
     initConnection();
 }
@@ -181,7 +184,7 @@ void Gateway::initConnection() {
 
 void Gateway::onConnectionSuccess() {
     App::timer->clearTimer(attempt, "connect");
-    App::log->info("连接成功: " + Config::gateway);
+    App::log->info("连接成功: " + shownAddress(Config::gateway));
     showStatus("正在获取用户数据...");
     App::action->passport.login(Config::token, {attempt, [this] { onUserLogin(); }},
                                 {attempt, [this](const Ref<ErrorCodeVO>& error) { onArmyDialog(error); }});
@@ -235,8 +238,16 @@ void Gateway::showDeveloperTools() {
     if (!console) {
         console = &App::stage->add<DebugPanelView>(at(700, 100).named("DebugPanelView"));
         App::stage->add<FPS>(at().named("FPS"));
+        App::dialog->popupsChanged.connect(life, [this] { placeConsole(); });
     }
     console->connection = connection.get();
+    placeConsole();
+}
+
+void Gateway::placeConsole() {
+    // It would lie over a popup's close button; and without a player it has nothing to act on.
+    if (console)
+        console->setVisible(App::db->passport && !App::dialog->topPopup());
 }
 
 void Gateway::onReselectServer() {
@@ -249,12 +260,14 @@ void Gateway::cleanSDK() {
     attempt.end();
     awaitingTap.end();
     dropConnection();
-    App::db->dropPlayer();
-    App::events->isDelay = false;
-    App::events->objDelayEvent.clear();
+    // At once, not by sliding out, so that no screen's timer or tween runs on without its player.
+    App::dialog->closeAll();
     if (App::taskTip)
         App::taskTip->clearTask();
-    App::dialog->closeAllPopup();
+    App::db->dropPlayer();
+    placeConsole();
+    App::events->isDelay = false;
+    App::events->objDelayEvent.clear();
     App::sound->stopMain();
     App::splash->show(loginBackdrop);
 }

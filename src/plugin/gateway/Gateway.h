@@ -45,6 +45,7 @@ private:
     void showDrama(int index);
     void onUserLogin();
     void showDeveloperTools();
+    void placeConsole();
     void onReselectServer();
     void cleanSDK();
     void dropConnection();

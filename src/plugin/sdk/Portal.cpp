@@ -9,6 +9,13 @@
 
 namespace {
 
+/// A portal address may carry a query of its own, to which ours is added.
+QString withQuery(const QString& portal) {
+    if (!portal.contains(u'?'))
+        return portal + u'?';
+    return portal.endsWith(u'?') || portal.endsWith(u'&') ? portal : portal + u'&';
+}
+
 PortalAnswer readAnswer(const QString& body) {
     const Value json = Value::fromJson(body).value_or(Value());
     return {body, json.isObject(), looselyEqual(json["code"], 0), json["content"]};
@@ -17,7 +24,8 @@ PortalAnswer readAnswer(const QString& body) {
 } // namespace
 
 void Portal::request(const QString& action, const Query& pairs, std::function<void(const PortalAnswer&)> done) {
-    QString address = Config::portal + "?action=" + action + "&gid=" + QUrl::toPercentEncoding(Config::gameId);
+    QString address =
+        withQuery(Config::portal) + "action=" + action + "&gid=" + QUrl::toPercentEncoding(Config::gameId);
     for (const auto& [key, value] : pairs)
         address += "&" + key + "=" + QUrl::toPercentEncoding(value);
     address += "&r=" + toText(App::random->next());

@@ -164,6 +164,17 @@ TEST_F(Badges, FestivityGoals) {
         player->set(field, value);
         EXPECT_EQ(isFestivityComplete(goal, condition).isClick, met) << field << value.toString().toStdString();
     }
+
+    // War and battle are two whole numbers: battle 10 comes after battle 9.
+    const auto tenth = make<FestivityItemVO>({{"param1", 3}, {"param2", 10}});
+    for (const auto& [battle, met] : {std::pair("war_3.9", false),
+                                      {"war_3.10", true},
+                                      {"war_3.11", true},
+                                      {"war_4.0", true},
+                                      {"war_2.15", false}}) {
+        player->currentwar = battle;
+        EXPECT_EQ(isFestivityComplete(tenth, war).isClick, met) << battle;
+    }
 }
 
 } // namespace

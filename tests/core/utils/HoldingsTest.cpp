@@ -130,6 +130,9 @@ TEST_F(Holdings, BagTabsAndTheirOrder) {
 
     EXPECT_EQ(column(ArraySort(PropFilter(), {"itemdispatch", "itemuse"}), [](auto& row) { return row.objvo->id; }),
               "itemdispatch_30 itemuse_9 itemuse_10 itemherobox_1");
+    EXPECT_EQ(
+        column(ArraySort(PropFilter(), {"itemuse", "itemdispatch"}, false), [](auto& row) { return row.objvo->id; }),
+        "itemuse_10 itemuse_9 itemdispatch_30 itemherobox_1");
     EXPECT_EQ(column(PropFilter(0), &BagRow::btnlab), "打开 使用 使用 打开");
     EXPECT_EQ(column(PropFilter(1), &BagRow::btnlab), "喊话 ");
     EXPECT_EQ(PropFilter(1)[0].dialog, chat);

@@ -28,6 +28,13 @@ struct FightTest : GameTest {
     }
 };
 
+bool onShow(const Node& node) {
+    for (const Node* shown = &node; shown; shown = shown->parent())
+        if (!shown->visible() || shown->alpha() == 0)
+            return false;
+    return true;
+}
+
 /// Every link of a chain of tweens may end up to a frame late.
 constexpr double slack = 170;
 
@@ -98,6 +105,33 @@ TEST_F(FightTest, BuffLinesStayOnTheScreenWhileTheFightersStandBack) {
             EXPECT_GE(shown.left(), 0);
             EXPECT_LE(shown.right(), Config::STAGE_WIDTH);
         }
+}
+
+TEST_F(FightTest, NoTwoBuffLinesOfASideOverlapInAnyFormation) {
+    const std::vector<QString> all{"hero_1", "hero_2", "hero_3", "hero_4", "hero_5", "hero_6"};
+    for (int size = 2; size <= int(all.size()); ++size) {
+        const Texts heroes(std::vector(all.begin(), all.begin() + size));
+        const auto record = fight({bout(army(heroes), army(heroes), {blow(1, 1, {{1, 1}})})});
+        for (const auto& side : {record->fighter1, record->fighter2})
+            for (const auto& entry : side)
+                entry->bufs = {buffSkill, buffSkill, buffSkill};
+        play({record});
+        const Node& screen = ui.get("BattleFightView");
+        // From the entry, through the step back, to the last line's fading.
+        for (double at = 0; at < 4000 && ui.find("BattleFightView._mcAttack.0"); at += 100) {
+            for (const QString side : {"_mcAttack.", "_mcDefense."})
+                for (int one = 0; one < size; ++one)
+                    for (int other = one + 1; other < size; ++other) {
+                        const Node& a = fighter(side + QString::number(one))._mcBuff;
+                        const Node& b = fighter(side + QString::number(other))._mcBuff;
+                        if (onShow(a) && onShow(b))
+                            EXPECT_FALSE(a.boundsIn(screen).intersects(b.boundsIn(screen)))
+                                << size << " heroes, " << qPrintable(side) << one << " and " << other << " at " << at
+                                << " ms";
+                    }
+            ui.advance(100);
+        }
+    }
 }
 
 TEST_F(FightTest, TheRealWinnerChargesAndTheFallenStayHidden) {

@@ -98,6 +98,27 @@ TEST_F(Tutorial, FollowsATapIntoAnotherScreenAndPassesOverStepsWithoutATarget) {
     EXPECT_TRUE(Guidance::initTask(screen("Camp")));
 }
 
+TEST_F(Tutorial, StepsAsideWhileAPopupStandsOverItsScreen) {
+    begin({"Camp.a", "Camp.b"});
+    Sheet& camp = screen("Camp");
+    camp.child("a")->onClick = [] { App::dialog->confirm("收下"); };
+    Guidance::initTask(camp);
+    follow();
+    ui.rest();
+    EXPECT_EQ(word(), "");
+    App::dialog->closeAllPopup();
+    ui.rest();
+    EXPECT_EQ(word(), "Camp.b");
+
+    App::dialog->confirm("又来");
+    ui.rest();
+    EXPECT_EQ(word(), "");
+    App::dialog->closeAllPopup();
+    ui.rest();
+    follow();
+    EXPECT_EQ(taps, QStringList{"Camp.b"});
+}
+
 TEST_F(Tutorial, EndsATaskOnTheServerBeforeItTapsTheLastTarget) {
     edit([](sandbox::Turn& turn) { turn.player().task = "task_1"; });
     begin({"Camp.a", "Camp.b"})->action = App::db->get<ActionVO>("action_player_endtask");
@@ -196,11 +217,14 @@ TEST_F(Story, IgnoresTapsWhileTypingAndNeverCompletesOnceRemoved) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(Story, ADeveloperSkipsToTheLastLine) {
+TEST_F(Story, ADeveloperSkipsToTheLastLineEvenWhileTheTickerTakesTaps) {
     Config::dev = 1;
+    edit([](sandbox::Turn& turn) { turn.announce("充值", "a:itemchargetemplate_0"); });
     play({says({}, "一"), says({}, "二"), says({}, "三\r末")});
     ui.rest();
-    ui.tap("TaskDialogView._btnReturn");
+    ASSERT_TRUE(ui.canTap("BroadCastItem"));
+    const Node& skip = *ui.find("TaskDialogView._btnReturn");
+    ui.tapAt(skip.boundsIn(*services.stage).center());
     ui.rest();
     EXPECT_EQ(ui.text("TaskDialogView._tfDesc"), "末");
     turn();

@@ -1,7 +1,7 @@
 #include "assets/AssetLibrary.h"
 #include "base/ByteReader.h"
 #include "base/Zlib.h"
-#include "support/Printing.h"
+#include "support/StageTest.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -155,6 +155,27 @@ TEST(AssetLibrary, ABadEntryReadsAsNothing) {
         const AssetLibrary library(file(tags));
         EXPECT_TRUE(library.bitmap("a").isNull() && !library.sprite("a")) << tags.left(20).toHex().toStdString();
     }
+}
+
+TEST_F(StageTest, ALibraryWithBadPicturesLoadsAndNamesTheFirstOnce) {
+    const QByteArray corruptStream = tag(20, hex("0100 05 0100 0100") + "not zlib");
+    const QByteArray impossibleSize = tag(36, hex("0200 05 ffff ffff") + deflated(hex("00000000")));
+    const QByteArray exportsB = tag(76, hex("0100 0200 6200"));
+    QFile file(root.filePath("lib.swf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(::file(corruptStream + impossibleSize + exportsB)));
+    file.close();
+
+    QStringList reported;
+    runtime.fetcher.onFailed.connect(life, [&](const QString& what) { reported << what; });
+    bool loaded = false;
+    runtime.loader.loadLibrary("lib.swf", {life, [&](bool done) { loaded = done; }});
+    ui.settle();
+    ASSERT_TRUE(loaded);
+    for (const char* name : {"a", "a", "b"})
+        EXPECT_TRUE(runtime.assets.bitmap(name).isNull()) << name;
+    EXPECT_TRUE(reported.isEmpty()) << "told on a later turn, since pictures are decoded as they are drawn";
+    ui.settle();
+    EXPECT_EQ(reported, QStringList{"lib.swf: a: compressed data is corrupt"});
 }
 
 } // namespace

@@ -98,6 +98,54 @@ TEST(RtmpProtocol, BadBytesThrow) {
     }
 }
 
+TEST(RtmpPeer, AnswersEachCallInItsOwnEncodingAndEchoesTheObjectEncoding) {
+    for (const Value& asked : {Value(), Value(0), Value(3)}) {
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, listener.serverPort());
+        runUntil([&] { return listener.hasPendingConnections(); });
+        Peer peer(listener.nextPendingConnection(), AliasTable());
+        Lifetime test;
+        peer.called.connect(test, [&](const Command& call) { peer.answer(call.transaction, call.arguments.value(0)); });
+
+        const Value properties = Value::object({{"app", "zendrik"}});
+        if (!asked.isNothing())
+            properties.set("objectEncoding", asked);
+        Protocol client(Side::Client, {});
+        client.send({"connect", 1, properties, {}}, Encoding::Amf0);
+        client.send({"echo", 2, nullptr, {"zero"}}, Encoding::Amf0);
+        client.send({"echo", 3, nullptr, {"three"}}, Encoding::Amf3);
+        std::vector<Command> heard;
+        const auto hear = [&](size_t count) {
+            runUntil([&] {
+                socket.write(client.takeOutput());
+                client.receive(socket.readAll());
+                while (const auto command = client.next())
+                    heard.push_back(*command);
+                return heard.size() >= count;
+            });
+        };
+        hear(3);
+        peer.invoke("callback", {"push"});
+        hear(4);
+
+        const Encoding objects = asked == Value(3) ? Encoding::Amf3 : Encoding::Amf0;
+        const std::tuple<QString, Encoding, Value> expected[] = {{"_result", Encoding::Amf0, asked.toInt()},
+                                                                 {"_result", Encoding::Amf0, "zero"},
+                                                                 {"_result", Encoding::Amf3, "three"},
+                                                                 {"callback", objects, "push"}};
+        for (int i = 0; const auto& [name, encoding, value] : expected) {
+            const Command& command = heard.at(i++);
+            SCOPED_TRACE(asked.toString().toStdString() + " " + name.toStdString());
+            EXPECT_EQ(command.name, name);
+            EXPECT_EQ(command.encoding == Encoding::Amf3, encoding == Encoding::Amf3);
+            const Value got = i == 1 ? command.arguments.value(0)["objectEncoding"] : command.arguments.value(0);
+            EXPECT_EQ(got.toString(), value.toString());
+        }
+    }
+}
+
 class RtmpClient : public testing::Test {
 protected:
     RtmpClient() {

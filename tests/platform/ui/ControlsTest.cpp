@@ -1,3 +1,4 @@
+#include "display/Window.h"
 #include "support/StageTest.h"
 #include "ui/ComboBox.h"
 #include "ui/Group.h"
@@ -6,7 +7,9 @@
 #include "ui/View.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <numeric>
 
@@ -87,9 +90,9 @@ TEST_F(Controls, AnInputLimitsTypingComposesAndKeepsPasswordsOffTheClipboard) {
 
     auto& name = stage.add<TextInput>(at(0, 50, 200, 40).named("name"));
     ui.type("name", "刘");
-    stage.focus()->compose("", "bei");
+    stage.focus()->compose("", "bei", 3);
     EXPECT_EQ(name.text(), "刘");
-    stage.focus()->compose("备", "");
+    stage.focus()->compose("备", "", 0);
     ui.key(Qt::Key_Left, Qt::ShiftModifier);
     ui.key(Qt::Key_X, Qt::ControlModifier);
     ui.key(Qt::Key_Home);
@@ -102,6 +105,119 @@ TEST_F(Controls, AnInputLimitsTypingComposesAndKeepsPasswordsOffTheClipboard) {
     ui.key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ui.text("secret"), "••");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "备");
+}
+
+/// Speaks to the window as a platform input method does: a commit it is asked for arrives before the call returns.
+struct InputMethod {
+    Window& window;
+    QString candidate;
+    QStringList asked;
+
+    InputMethod(Window& window, Stage& stage, Lifetime& life) : window(window) {
+        stage.onEndComposition.connect(life, [this](Composition end) {
+            asked << (end == Composition::Commit ? "commit" : "drop");
+            if (end == Composition::Commit)
+                send({}, std::exchange(candidate, {}));
+            candidate.clear();
+        });
+    }
+    void send(const QString& pending, const QString& committed = {}, std::optional<int> caret = {}) {
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (caret)
+            attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, std::max(0, *caret), *caret >= 0);
+        QInputMethodEvent event(pending, attributes);
+        event.setCommitString(committed);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    QVariant query(Qt::InputMethodQuery what) {
+        QInputMethodQueryEvent event(what);
+        QCoreApplication::sendEvent(&window, &event);
+        return event.value(what);
+    }
+};
+
+TEST_F(Controls, ACompositionEndsInTheFieldItWasTypedInWhenTheKeyboardMovesOrTheTextIsSetByCode) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    struct Case {
+        const char* what;
+        std::function<void(Box& form, TextInput& name)> act;
+        QStringList asked;
+        QString name, pass;
+        bool nameKeepsKeys;
+    };
+    const std::vector<Case> cases{
+        {"tap on the password", [&](Box&, TextInput&) { ui.tap("pass"); }, {"commit"}, "关羽", "", false},
+        {"tap beside the fields",
+         [&](Box&, TextInput&) {
+             ui.tapAt({600, 400});
+         },
+         {"commit"},
+         "关羽",
+         "",
+         false},
+        {"form hidden", [](Box& form, TextInput&) { form.setVisible(false); }, {"commit"}, "关羽", "", false},
+        {"form removed", [](Box& form, TextInput&) { form.removeFromParent(); }, {"commit"}, "关羽", "", false},
+        {"text set by code", [](Box&, TextInput& name) { name.setText("阮婉轩"); }, {"drop"}, "阮婉轩", "", true},
+    };
+    for (const Case& c : cases) {
+        auto& form = stage.add<Box>(at(0, 0, 640, 200).named("form"));
+        auto& name = form.add<TextInput>(at(0, 0, 300, 40).named("name"));
+        auto& pass = form.add<TextInput>(at(0, 60, 300, 40).named("pass"), {.password = true});
+        ui.tap("name");
+        im.send("guanyu");
+        im.candidate = "关羽";
+        im.asked.clear();
+        // The input method focuses its context anew only when the window names a new focus object.
+        int announced = 0;
+        const auto spy = QObject::connect(&window, &QWindow::focusObjectChanged, [&] { ++announced; });
+        c.act(form, name);
+        QObject::disconnect(spy);
+        EXPECT_EQ(announced > 0, !c.nameKeepsKeys) << c.what;
+        EXPECT_EQ(im.asked, c.asked) << c.what;
+        EXPECT_EQ(name.text(), c.name) << c.what;
+        EXPECT_EQ(name.shownText(), c.name) << c.what;
+        EXPECT_EQ(pass.text(), c.pass) << c.what;
+        EXPECT_EQ(stage.focus() == &name, c.nameKeepsKeys) << c.what;
+        EXPECT_EQ(im.query(Qt::ImEnabled).toBool(), c.nameKeepsKeys) << c.what;
+        stage.key({Qt::Key_A, {}, "a"});
+        EXPECT_EQ(pass.text(), stage.focus() == &pass ? "a" : "") << c.what;
+        form.removeFromParent();
+        ui.advance(50);
+    }
+}
+
+TEST_F(Controls, TheCaretShowsWhereTheInputMethodPutsItInTheCompositionAndInWindowCoordinates) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    auto& layer = stage.add<Box>(at(100, 50));
+    layer.setScale(2);
+    layer.add<TextInput>(at(10, 10, 200, 30).named("name"), {.size = 16});
+    ui.tap("name");
+    const auto caretAt = [&](std::optional<int> caret) {
+        im.send("guanyu", {}, caret);
+        ui.advance(10);
+        return im.query(Qt::ImCursorRectangle).toRectF();
+    };
+    const QRectF atEnd = caretAt({}), inside = caretAt(3);
+    EXPECT_LT(inside.x(), atEnd.x());
+    const QRectF field = layer.toStage().mapRect(QRectF(10, 10, 200, 30));
+    for (const QRectF& caret : {atEnd, inside}) {
+        EXPECT_TRUE(field.contains(caret)) << caret.x() << "," << caret.y();
+        EXPECT_GT(caret.height(), 16 * 2 * 0.9);
+    }
+
+    const auto litInColumn = [&](double x) {
+        const QImage& screen = ui.picture();
+        int lit = 0;
+        for (int y = int(inside.top()) + 2; y < int(inside.bottom()) - 2; ++y)
+            lit += qGray(screen.pixel(int(x), y)) > 200;
+        return lit;
+    };
+    caretAt(3);
+    EXPECT_GE(litInColumn(inside.center().x()), int(inside.height()) - 6);
+    caretAt(-1);
+    EXPECT_LT(litInColumn(inside.center().x()), int(inside.height()) / 2);
 }
 
 TEST_F(Controls, AnInputThatLeavesTheStageGivesUpTheKeyboard) {
@@ -171,6 +287,43 @@ TEST(Markup, IsAClosedInertSet) {
     EXPECT_EQ(rich.spans[1].start, 2);
     EXPECT_EQ(rich.spans[1].style, (RichText::Style{.colour = 0x00ff00, .size = 127, .bold = true}));
     EXPECT_EQ(parseMarkup(escapeMarkup("<b>&amp;")).text, "<b>&amp;");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Emoji, PicturesAreFoundWithWhatJoinsOrModifiesThemAndSymbolsStayText) {
+    using Runs = std::vector<std::pair<int, int>>;
+    const std::vector<std::pair<QString, Runs>> cases{
+        {"😀", {{0, 2}}},    {"a😀b", {{1, 2}}},      {"😀😀", {{0, 4}}},       {"❤️", {{0, 2}}},
+        {"❤", {}},          {"😀︎", {}},        {"👍🏽", {{0, 4}}}, {"👨‍👩‍👧", {{0, 8}}},
+        {"🇨🇳🇯🇵", {{0, 8}}}, {"1️⃣2", {{0, 3}}}, {"✅行", {{0, 1}}},      {"☺ © 玄甲", {}},
+    };
+    for (const auto& [text, runs] : cases)
+        EXPECT_EQ(emojiRuns(text), runs) << text.toStdString();
+}
+
+TEST(Emoji, AreDrawnInColourWhereAColourFaceIsInstalled) {
+    if (!QFontDatabase::hasFamily(textDefaults.emojiFamily))
+        GTEST_SKIP() << "no colour emoji face";
+    const auto colourful = [](const QString& text) {
+        const TextBlock block({text}, {.size = 32});
+        QImage image(80, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        block.layout().draw(&painter, {});
+        painter.end();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                coloured += QColor(image.pixel(x, y)).hsvSaturation() > 60;
+        return coloured;
+    };
+    for (const QString text : {"😀", "❤️", "👍🏽", "⭐"})
+        EXPECT_GT(colourful(text), 50) << text.toStdString();
+    EXPECT_EQ(colourful("玄甲"), 0);
 }
 
 } // namespace

@@ -48,9 +48,10 @@ void ChallengeView::drawAttempts() {
 }
 
 void ChallengeView::drawCooldown() {
-    const int left = toInt(Contests::secondsUntil(App::db->passport->challengecdtime));
-    _mcCooldown.setVisible(left > 0);
-    _tfCountdown.setText(left > 0 ? toText(left) : QString());
-    if (left > 0)
-        after("cooldown", 1000, [this] { drawCooldown(); });
+    countdown("cooldown", [this] {
+        const int left = toInt(Contests::secondsUntil(App::db->passport->challengecdtime));
+        _mcCooldown.setVisible(left > 0);
+        _tfCountdown.setText(left > 0 ? toText(left) : QString());
+        return left > 0;
+    });
 }

@@ -56,9 +56,11 @@ void TaoBaoView::showTokens() {
 }
 
 void TaoBaoView::tick() {
-    const int left = toInt(Contests::secondsUntil(App::db->passport->taobaorefreshtime));
-    _tfTime.setText(TimeUtils::toTimeString(std::max(left, 0)) + "后刷新商品");
-    after("countdown", 1000, [this] { tick(); });
+    countdown("countdown", [this] {
+        const int left = toInt(Contests::secondsUntil(App::db->passport->taobaorefreshtime));
+        _tfTime.setText(TimeUtils::toTimeString(std::max(left, 0)) + "后刷新商品");
+        return true;
+    });
 }
 
 void TaoBaoView::onBtnRefresh() {

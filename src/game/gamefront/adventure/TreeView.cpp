@@ -38,6 +38,9 @@ void TreeView::init() {
     for (const auto& coin : _mcEffect.children())
         coin->setAutoAlpha(0);
     hideBanner();
+    // A shake whose copper a logout has dropped leaves the tree still.
+    if (!App::timer->isArmed(App::db->playing, "shaken"))
+        stopShaking();
     showCounts();
     listen(PassportEvent::STICKSHAKETIME_UPDATE, [this] { showCounts(); });
     open();
@@ -65,8 +68,8 @@ void TreeView::onShaken(const Value& result) {
     sway(0);
     if (factor > 1)
         showCritical(factor);
-    // The copper is announced even if the popup is taken away meanwhile.
-    App::timer->doOnce(life, "shaken", 2000 + 200.0 * factor, [this, copper = result["m1"].toNumber()] {
+    // The copper is announced even if the popup is taken away meanwhile, but not to the next player.
+    App::timer->doOnce(App::db->playing, "shaken", 2000 + 200.0 * factor, [this, copper = result["m1"].toNumber()] {
         stopShaking();
         if (copper > 0)
             showCopper(copper);

@@ -75,11 +75,15 @@ void WorldBossView::checkWindow() {
 }
 
 void WorldBossView::tickCountdown() {
-    const double window = Utils::isWorldBossStart();
-    if (window >= 0)
-        return checkWindow();
-    _tfDown.setText(TimeUtils::getCountdownTimeToString(-window));
-    after("countdown", 1000, [this] { tickCountdown(); });
+    countdown("countdown", [this] {
+        const double window = Utils::isWorldBossStart();
+        if (window >= 0) {
+            checkWindow();
+            return false;
+        }
+        _tfDown.setText(TimeUtils::getCountdownTimeToString(-window));
+        return true;
+    });
 }
 
 void WorldBossView::showBoss() {
@@ -117,14 +121,16 @@ void WorldBossView::showBoard() {
 }
 
 void WorldBossView::tickCooldown() {
-    const auto own = ownEntry();
-    const int left = own ? toInt(Contests::secondsUntil(own->attackcdtime)) : 0;
-    const bool cooling = left > 0;
-    _tfCountdown.setText(cooling ? toText(left) : QString());
-    _mcCountdown.setVisible(cooling);
-    _btnClearTime.setVisible(cooling);
-    _mcBox.setVisible(cooling);
-    cooling ? after("cooldown", 1000, [this] { tickCooldown(); }) : cancel("cooldown");
+    countdown("cooldown", [this] {
+        const auto own = ownEntry();
+        const int left = own ? toInt(Contests::secondsUntil(own->attackcdtime)) : 0;
+        const bool cooling = left > 0;
+        _tfCountdown.setText(cooling ? toText(left) : QString());
+        _mcCountdown.setVisible(cooling);
+        _btnClearTime.setVisible(cooling);
+        _mcBox.setVisible(cooling);
+        return cooling;
+    });
 }
 
 void WorldBossView::onBtnAction() {

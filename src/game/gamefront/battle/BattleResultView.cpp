@@ -48,7 +48,7 @@ void BattleResultView::init(const FightOrder& fightOrder) {
     (won ? _mcLeft : _mcRight).setDataSource(pickVictor(order));
 
     unlocked = false;
-    App::timer->doOnce(life, "release", 600, [this, gained] {
+    App::timer->doOnce(App::db->playing, "release", 600, [this, gained] {
         Utils::setDelay(false);
         unlocked = true;
         showLevelup(gained);

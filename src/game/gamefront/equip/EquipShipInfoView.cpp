@@ -34,12 +34,14 @@ void EquipShipInfoView::init(const EquipSlotArgs& args) {
 }
 
 void EquipShipInfoView::countDown() {
-    const auto expiries = (slot.other.player ? slot.other.player : App::db->passport)->equiptimeout;
-    if (slot.equipId.isEmpty() || !expiries)
-        return _tfTime.setText("该军备有时间限制");
-    const double left = numberIn(expiries, slot.equipId) * 1000 - TimeUtils::getClientTime();
-    if (left < 0)
-        return _tfTime.setText("该军备已过期");
-    _tfTime.setText(TimeUtils::getCountdownTimeToString(left));
-    after("expiry", 1000, [this] { countDown(); });
+    countdown("expiry", [this] {
+        const auto expiries = (slot.other.player ? slot.other.player : App::db->passport)->equiptimeout;
+        if (slot.equipId.isEmpty() || !expiries) {
+            _tfTime.setText("该军备有时间限制");
+            return false;
+        }
+        const double left = numberIn(expiries, slot.equipId) * 1000 - TimeUtils::getClientTime();
+        _tfTime.setText(left < 0 ? "该军备已过期" : TimeUtils::getCountdownTimeToString(left));
+        return left >= 0;
+    });
 }

@@ -124,8 +124,9 @@ void EventStickItemView::onBuy() {
 }
 
 void EventStickItemView::countDown() {
-    const int left = TimeUtils::localNow().time().msecsTo({23, 59});
-    _tfTime.setText(left < 0 ? "即将刷新" : TimeUtils::toTimeString(left / 1000));
-    if (left >= 0)
-        after("countdown", 1000, [this] { countDown(); });
+    countdown("countdown", [this] {
+        const int left = TimeUtils::localNow().time().msecsTo({23, 59});
+        _tfTime.setText(left < 0 ? "即将刷新" : TimeUtils::toTimeString(left / 1000));
+        return left >= 0;
+    });
 }

@@ -14,7 +14,7 @@ constexpr int length = 10;
 } // namespace
 
 double endTime() {
-    const auto& info = App::db->server->serverinfo;
+    const auto info = App::db->server ? App::db->server->serverinfo : nullptr;
     QDateTime end = App::clock->local((info ? orZero(info->open) : 0) * 1000 + length * TimeUtils::DAY);
     end.setTime({0, 0});
     return double(end.toMSecsSinceEpoch());

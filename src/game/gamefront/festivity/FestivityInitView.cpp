@@ -72,8 +72,9 @@ void FestivityInitView::onClaimed() {
 }
 
 void FestivityInitView::countDown(double end) {
-    const QString left = TimeUtils::getCountdownTime(end);
-    _tfEndTime.setText(left.isEmpty() ? "活动已结束" : left);
-    if (!left.isEmpty())
-        after("countdown", 1000, [this, end] { countDown(end); });
+    countdown("countdown", [this, end] {
+        const QString left = TimeUtils::getCountdownTime(end);
+        _tfEndTime.setText(left.isEmpty() ? "活动已结束" : left);
+        return !left.isEmpty();
+    });
 }

@@ -25,7 +25,7 @@ struct Flag {
 
 bool campaignRuns(const Situation& now) {
     const auto& campaign = now.activity.action;
-    return campaign && valueIn(App::db->server->campaign, campaign->id).truthy() && now.levelReached();
+    return campaign && valueIn(Value(App::db->server)["campaign"], campaign->id).truthy() && now.levelReached();
 }
 
 bool trialWaits(const Situation& now) {

@@ -40,7 +40,7 @@ void ArmyInfoView::updateArmy() {
     const auto& player = App::db->passport;
     const auto entries = LineUp::countNum(*player, LineUp::stages());
     if (owner.lock() == player.shared() && entries.size() > _mcHeroes.count())
-        App::timer->doOnce(life, "opened", 500, [] { App::dialog->alert("新阵位开启"); });
+        App::timer->doOnce(App::db->playing, "opened", 500, [] { App::dialog->alert("新阵位开启"); });
     owner = player.shared();
 
     _mcHeroes.setRows(entries);

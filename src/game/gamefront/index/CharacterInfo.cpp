@@ -113,7 +113,7 @@ void CharacterInfo::updateCharge() {
 void CharacterInfo::updateCampaign() {
     cancel("campaign");
     Texts running;
-    for (const auto& [id, state] : entriesOf(App::db->server->campaign)) {
+    for (const auto& [id, state] : entriesOf(Value(App::db->server)["campaign"])) {
         if (!state.truthy())
             continue;
         if (id == u"campaign_worldboss") {
@@ -136,7 +136,7 @@ void CharacterInfo::updateFestivity() {
 }
 
 void CharacterInfo::updateGiftCode() {
-    const auto& info = App::db->server->serverinfo;
+    const auto info = App::db->server ? App::db->server->serverinfo : nullptr;
     const bool offered = info && info->itemcdkey > 0;
     if (std::exchange(decidedFor, App::db->passport) != App::db->passport)
         _btnCDKey.setVisible(offered);

@@ -15,7 +15,7 @@ void BloodyRankView::init() {
 }
 
 void BloodyRankView::showBoard(int group) {
-    _mcList.setRows(App::db->server->get("bloody" + toText(group)).items());
+    _mcList.setRows(Value(App::db->server)["bloody" + toText(group)].items());
     _mcList.scrollTo(0);
     Guidance::showTip(TipEnum::BLOODY_NO_PLAYER(), _mcList.count() == 0, *this);
 }

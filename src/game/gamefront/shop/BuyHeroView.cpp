@@ -42,19 +42,18 @@ void BuyHeroView::onBuyRender(EnrollCellUI& cell, const Ref<HeroEnrollVO>& kind)
 }
 
 void BuyHeroView::countDown(EnrollCellUI& cell, const Ref<HeroEnrollVO>& kind) {
-    const PassportVO& player = *App::db->passport;
-    const bool adviser = kind == HeroEnrollEnum::ADVISER();
-    const double left = orZero(adviser ? player.adviser : player.wanli) * 1000 - TimeUtils::getClientTime();
-    const bool waiting = left > 0;
+    countdown(kind->id, [this, &cell, kind] {
+        const PassportVO& player = *App::db->passport;
+        const bool adviser = kind == HeroEnrollEnum::ADVISER();
+        const double left = orZero(adviser ? player.adviser : player.wanli) * 1000 - TimeUtils::getClientTime();
+        const bool waiting = left > 0;
 
-    cell._tfNote.setText(waiting ? TimeUtils::toTimeString(std::floor(left / 1000)) : QString());
-    cell._mcBg.setVisible(!waiting);
-    if (adviser)
-        _mc1.setVisible(waiting && numberIn(player.enrolltimes, kind->id) <= 1);
-    if (waiting)
-        after(kind->id, 1000, [this, &cell, kind] { countDown(cell, kind); });
-    else
-        cancel(kind->id);
+        cell._tfNote.setText(waiting ? TimeUtils::toTimeString(std::floor(left / 1000)) : QString());
+        cell._mcBg.setVisible(!waiting);
+        if (adviser)
+            _mc1.setVisible(waiting && numberIn(player.enrolltimes, kind->id) <= 1);
+        return waiting;
+    });
 }
 
 void BuyHeroView::onBtnConfirm(const Ref<HeroEnrollVO>& kind) {

@@ -39,20 +39,14 @@ void EquipListItemView::showValues(const Ref<EquipVO>& equip) {
 }
 
 void EquipListItemView::countDown() {
-    cancel("countdown");
-    if (!_tfTime.visible() || !App::db->passport)
-        return;
-    const double expiry = numberIn(App::db->passport->equiptimeout, shownRow.id) * 1000;
-    const double left = expiry - TimeUtils::getClientTime();
-    if (expiry <= 0) {
-        _tfTime.setText("尚未装备");
-    } else if (left < 0) {
-        _tfTime.setText("已过期");
-    } else {
-        _tfTime.setText(TimeUtils::getCountdownTimeToString(left));
-        if (stage())
-            after("countdown", 1000, [this] { countDown(); });
-    }
+    countdown("countdown", [this] {
+        if (!_tfTime.visible() || !App::db->passport)
+            return false;
+        const double expiry = numberIn(App::db->passport->equiptimeout, shownRow.id) * 1000;
+        const double left = expiry - TimeUtils::getClientTime();
+        _tfTime.setText(expiry <= 0 ? "尚未装备" : left < 0 ? "已过期" : TimeUtils::getCountdownTimeToString(left));
+        return expiry > 0 && left >= 0 && stage();
+    });
 }
 
 void EquipListItemView::addedToStage() {

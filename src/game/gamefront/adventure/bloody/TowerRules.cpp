@@ -16,7 +16,7 @@ bool isOnBoard() {
     for (const auto& group : App::db->bloodygroup)
         if (group->level <= player().level && (!own || group->level >= own->level))
             own = group;
-    const Value board = own ? App::db->server->get("bloody" + own->uuid) : Value();
+    const Value board = own ? Value(App::db->server)["bloody" + own->uuid] : Value();
     return std::ranges::any_of(board.items(),
                                [](const Value& entry) { return entry["passport"]["id"].text() == player().id; });
 }

@@ -107,10 +107,9 @@ void BattleFighterView::showBuffs() {
         skill = skillNamed(entry->bufs.front());
         entry->bufs.removeAt(0);
     }
-    if (!skill) {
-        App::timer->clearTimer(shown, "buffOnScreen");
+    buffing = bool(skill);
+    if (!skill)
         return tween(_mcBuff, 0.2, {.y = -260, .alpha = 0});
-    }
 
     const auto leave = [this] {
         tween(_mcBuff, 0.1, {.y = -260, .alpha = 0, .delay = 0.6, .onComplete = [this] { showBuffs(); }});
@@ -120,20 +119,25 @@ void BattleFighterView::showBuffs() {
     _mcBuff.setY(-200);
     _mcBuff.setAlpha(0);
     tween(_mcBuff, 0.2, {.y = -230, .alpha = 1, .onComplete = leave});
-    // The side moves its fighters while the lines show.
-    keepBuffOnScreen();
-    App::timer->doFrameLoop(shown, "buffOnScreen", 1, [this] { keepBuffOnScreen(); });
 }
 
-void BattleFighterView::keepBuffOnScreen() {
-    // The side's field lies on the full-screen panel, whose x runs across the screen.
-    const Node* screen = parent() ? parent()->parent() : nullptr;
-    if (!screen)
+const Node* BattleFighterView::screen() const {
+    return parent() ? parent()->parent() : nullptr;
+}
+
+QRectF BattleFighterView::buffLine() const {
+    return screen() ? _mcBuff.boundsIn(*screen()) : QRectF();
+}
+
+double BattleFighterView::standsAt() const {
+    return screen() ? screen()->fromStage(toStage().map(QPointF())).x() : 0;
+}
+
+void BattleFighterView::placeBuffLine(double centre) {
+    if (!screen())
         return;
-    const double standsAt = screen->fromStage(toStage().map(QPointF())).x();
-    const double half = _mcBuff.width() / 2;
-    const double shift = std::clamp(standsAt, half, Config::STAGE_WIDTH - half) - standsAt;
-    _mcBuff.setX(-half + (onLeft ? shift : -shift));
+    const QPointF onStage = screen()->toStage().map(QPointF(centre, buffLine().center().y()));
+    _mcBuff.setX(fromStage(onStage).x() - _mcBuff.width() / 2);
 }
 
 void BattleFighterView::gc() {

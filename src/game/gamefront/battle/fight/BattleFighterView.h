@@ -18,18 +18,25 @@ public:
     void showHurt(double damage, const Ref<SkillVO>& skill);
     /// Takes the buffs off the record as it shows them.
     void showBuffs();
+    /// A buff line is on its way or on show, until the view is cleared.
+    bool showsBuff() const { return visible() && (buffing || _mcBuff.alpha() > 0); }
+    /// On the full-screen panel that holds the field, whose x runs across the screen.
+    QRectF buffLine() const;
+    double standsAt() const;
+    /// Moves the buff line sideways, so that its centre lies there on the screen.
+    void placeBuffLine(double centre);
     void gc() override;
 
 private:
     void showWord(std::function<void()> then);
     void lunge(double reach, Callback<> done, std::function<void()> everyFrame = {});
     void showDamage(double points, double delay);
-    /// Standing back at the screen's edge, a fighter would have its buff line cut in half.
-    void keepBuffOnScreen();
+    const Node* screen() const;
     void shake(int step = 0);
     void die();
 
     Ref<PKHeroVO> entry;
     bool onLeft = true;
+    bool buffing = false;
     Afterimages afterimages{*this, _mcHead};
 };

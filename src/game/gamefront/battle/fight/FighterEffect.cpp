@@ -1,5 +1,10 @@
 #include "game/gamefront/battle/fight/FighterEffect.h"
 
+#include "display/Runtime.h"
+#include "game/Game.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr int rows = 3;
@@ -37,6 +42,7 @@ QPointF finalBlowSpot(int index) {
 } // namespace
 
 void FighterEffect::setFighters(const Records<PKHeroVO>& entries) {
+    spreading.end();
     field.removeChildren();
     fighters = {};
     for (const auto& entry : entries) {
@@ -62,6 +68,44 @@ void FighterEffect::showLeave(Callback<> done) {
 void FighterEffect::showBuff() {
     for (BattleFighterView* fighter : fighters)
         fighter->showBuffs();
+    spreadBuffLines();
+    // After the frame's tweens, which move the fighters.
+    Runtime::current().onFrame.connect(spreading, [this] {
+        spreadBuffLines();
+        if (std::ranges::none_of(fighters, &BattleFighterView::showsBuff))
+            spreading.end();
+    });
+}
+
+void FighterEffect::spreadBuffLines() {
+    constexpr double gap = 4;
+    struct Line {
+        BattleFighterView* fighter;
+        QRectF box;
+    };
+    std::vector<Line> lines;
+    for (BattleFighterView* fighter : fighters)
+        if (fighter->showsBuff()) {
+            QRectF box = fighter->buffLine();
+            const double half = box.width() / 2;
+            box.moveCenter({std::clamp(fighter->standsAt(), half, Config::STAGE_WIDTH - half), box.center().y()});
+            lines.push_back({fighter, box});
+        }
+    std::ranges::stable_sort(lines, {}, [](const Line& line) { return line.box.center().x(); });
+    const auto level = [](const QRectF& a, const QRectF& b) { return a.top() < b.bottom() && b.top() < a.bottom(); };
+    // Rightwards past the lines before, then back from the right edge past those after.
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        for (auto before = lines.begin(); before != it; ++before)
+            if (level(it->box, before->box))
+                it->box.moveLeft(std::max(it->box.left(), before->box.right() + gap));
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        it->box.moveRight(std::min(it->box.right(), double(Config::STAGE_WIDTH)));
+        for (auto after = lines.rbegin(); after != it; ++after)
+            if (level(it->box, after->box))
+                it->box.moveRight(std::min(it->box.right(), after->box.left() - gap));
+    }
+    for (const Line& line : lines)
+        line.fighter->placeBuffLine(line.box.center().x());
 }
 
 void FighterEffect::restAll() {

@@ -37,7 +37,10 @@ private:
     void moveAll(QPointF (*placeOf)(int), double seconds, const Tween& how, Callback<> done = {});
     void marchIn(QPointF (*from)(int), QPointF (*to)(int), Callback<> done);
     void strike(int index, QPointF place, double damage, const Ref<SkillVO>& skill);
+    /// Keeps the buff lines on the screen and clear of each other while the fighters move.
+    void spreadBuffLines();
 
     const bool left;
     CheckedList<BattleFighterView*> fighters;
+    Lifetime spreading;
 };
