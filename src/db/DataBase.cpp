@@ -1,6 +1,7 @@
 #include "db/DataBase.h"
 
 #include "amf/Amf.h"
+#include "amf/Cycles.h"
 #include "base/Zlib.h"
 
 #include <unordered_set>
@@ -55,18 +56,25 @@ const AliasTable& DataBase::aliases() {
 }
 
 bool DataBase::load(QByteArrayView file) {
+    std::vector<Value> read;
     try {
         const QByteArray bytes = inflated(file, largestFile);
         amf::Reader reader(bytes, aliases());
         const Value root = reader.readAmf3();
-        if (root.isObject())
-            setDataBase(root);
-        else
+        if (!root.isObject()) {
             reader.discard();
-        return root.isObject();
+            return false;
+        }
+        setDataBase(root);
+        read = reader.nodes();
     } catch (const DecodeError&) {
         return false;
     }
+    // What the store passed over may hold itself in a cycle.
+    amf::Cycles passedOver;
+    passedOver.watch(std::exchange(read, {}), 0);
+    passedOver.collect();
+    return true;
 }
 
 void DataBase::setDataBase(const Value& root) {

@@ -1,6 +1,9 @@
 #pragma once
 
-// Every record type with its alias on the wire. Including this header declares them all.
+// Every record type with its alias on the wire. Including this header declares them all, and the checked pointers
+// and lists that hold them.
+
+#include "base/Checked.h"
 
 #define STATIC_RECORDS(X)                                                                                              \
     X(ActionBuyVO, "vo.actionbuy")                                                                                     \

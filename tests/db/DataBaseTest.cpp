@@ -59,6 +59,22 @@ TEST_F(Store, WhatDoesNotFitIsPassedOver) {
     EXPECT_FALSE(db.getDataById("npc_1"));
 }
 
+// A cycle left in what was passed over would fail the sanitized run's leak check.
+TEST_F(Store, WhatIsPassedOverGoesEvenInACycle) {
+    const Value loop = Value::object();
+    loop.set("self", loop);
+    const auto cat = make<HeroCatVO>({{"id", "herocat_1"}});
+    cat->heroes = {make<HeroVO>({{"id", "hero_2"}, {"cat", cat}})};
+    const Value modules = Value::object(
+        {{"hero", Value::list({cat, make<HeroVO>({{"id", "hero_1"}})})}, {"nonesuch", Value::list({loop})}});
+    const QByteArray file = fileOf(Value::object({{"modules", modules}, {"loop", loop}}));
+    loop.sharedObject()->clear();
+    cat->heroes = {};
+    ASSERT_TRUE(db.load(file));
+    ASSERT_EQ(db.hero.size(), 1);
+    EXPECT_EQ(db.hero[0]->id, "hero_1");
+}
+
 TEST_F(Store, EveryTableHoldsTheTypeOfItsAlias) {
     EXPECT_EQ(DataBase::aliases().size(), 173);
     EXPECT_EQ(StaticTables::staticType().fields.size(), 97u);

@@ -14,5 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
         }
     } catch (const DecodeError&) {
     }
+    // Whatever is left of this input now is a leak.
+    rtmp::collectCycles();
     return 0;
 }

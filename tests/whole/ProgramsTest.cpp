@@ -1,3 +1,4 @@
+#include "base/Value.h"
 #include "support/Printing.h"
 #include "support/StageTest.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioOutput.h"
+#include "base/Checked.h"
 #include "base/Random.h"
 #include "display/Runtime.h"
 #include "display/Stage.h"

@@ -4,6 +4,15 @@
 #include "amf/Cycles.h"
 
 namespace rtmp {
+namespace {
+
+/// One for all links, because what a link brought may be let go long after it has closed.
+amf::Cycles& received() {
+    static amf::Cycles cycles;
+    return cycles;
+}
+
+} // namespace
 
 // Both encodings frame a command in AMF 0. The AMF 3 one puts a zero byte first and switches for each argument.
 
@@ -34,10 +43,12 @@ Command decode(const Message& message, const AliasTable& aliases) {
         command.properties = reader.readAmf0();
     while (!reader.atEnd())
         command.arguments.push_back(reader.readAmf0());
-    // One for all links, because what a link brought may be let go long after it has closed.
-    static amf::Cycles cycles;
-    cycles.watch(reader.nodes(), message.body.size());
+    received().watch(reader.nodes(), message.body.size());
     return command;
+}
+
+void collectCycles() {
+    received().collect();
 }
 
 } // namespace rtmp

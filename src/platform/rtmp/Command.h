@@ -31,5 +31,7 @@ struct Command {
 Message encode(const Command& command, Encoding encoding);
 /// Throws DecodeError.
 Command decode(const Message& message, const AliasTable& aliases);
+/// Frees the cycles among decoded commands that nothing holds any more. decode() does so now and then by itself.
+void collectCycles();
 
 } // namespace rtmp

@@ -1,6 +1,7 @@
 #include "routes/shop.h"
 #include "gallery/Scenes.h"
 #include "routes/item.h"
+#include "ui/List.h"
 
 namespace {
 

@@ -98,6 +98,27 @@ TEST_F(Tutorial, FollowsATapIntoAnotherScreenAndPassesOverStepsWithoutATarget) {
     EXPECT_TRUE(Guidance::initTask(screen("Camp")));
 }
 
+TEST_F(Tutorial, StepsAsideWhileAPopupStandsOverItsScreen) {
+    begin({"Camp.a", "Camp.b"});
+    Sheet& camp = screen("Camp");
+    camp.child("a")->onClick = [] { App::dialog->confirm("收下"); };
+    Guidance::initTask(camp);
+    follow();
+    ui.rest();
+    EXPECT_EQ(word(), "");
+    App::dialog->closeAllPopup();
+    ui.rest();
+    EXPECT_EQ(word(), "Camp.b");
+
+    App::dialog->confirm("又来");
+    ui.rest();
+    EXPECT_EQ(word(), "");
+    App::dialog->closeAllPopup();
+    ui.rest();
+    follow();
+    EXPECT_EQ(taps, QStringList{"Camp.b"});
+}
+
 TEST_F(Tutorial, EndsATaskOnTheServerBeforeItTapsTheLastTarget) {
     edit([](sandbox::Turn& turn) { turn.player().task = "task_1"; });
     begin({"Camp.a", "Camp.b"})->action = App::db->get<ActionVO>("action_player_endtask");

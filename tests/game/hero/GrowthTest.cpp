@@ -1,6 +1,8 @@
 #include "game/gamefront/hero/Growth.h"
 #include "routes/hero.h"
 #include "support/GameTest.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
 
 namespace {
 

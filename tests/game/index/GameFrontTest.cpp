@@ -145,6 +145,7 @@ TEST_F(GameFrontTest, LocksFollowTheGuidedTasksAndTellTheirLevel) {
     open<GameFrontView>();
     EXPECT_EQ(locksShown(), "20 30 45");
     EXPECT_FALSE(ui.canTap("GameFrontView._mcMenu._btnFight"));
+    EXPECT_TRUE(ui.canTap("GameFrontView._mcMenu._btnMore")) << "between two locks";
     tapMenu("_mcUnlock.task_30");
     ui.untilShown("本功能需要玩家等级 8 级后开启。");
 

@@ -87,6 +87,28 @@ TEST_F(Display, AViewRemovedInItsOwnHandlerEndsItsTimersAndDiesAfterTheFrame) {
     EXPECT_FALSE(fired);
 }
 
+TEST_F(Display, ACountdownDrawsEachSecondUntilItSaysItIsOverOrTheViewLeaves) {
+    View& view = stage.add<View>();
+    int drawn = 0, left = 3;
+    view.countdown("count", [&] {
+        ++drawn;
+        return --left > 0;
+    });
+    EXPECT_EQ(drawn, 1);
+    ui.advance(5000);
+    EXPECT_EQ(drawn, 3);
+
+    left = 100;
+    view.countdown("count", [&] { return ++drawn, true; });
+    // Arming the name again replaces the count that runs.
+    view.countdown("count", [&] { return ++drawn, true; });
+    ui.advance(2500);
+    EXPECT_EQ(drawn, 7);
+    view.removeFromParent();
+    ui.advance(3000);
+    EXPECT_EQ(drawn, 7);
+}
+
 TEST_F(Display, ANewTweenTakesOverItsPropertiesAndDropsTheOldCompletion) {
     Node& node = stage.add<Box>();
     QStringList done;

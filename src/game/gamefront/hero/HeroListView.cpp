@@ -61,7 +61,7 @@ void HeroListView::drawRow(RosterRowUI& cell, const RosterRow& row) {
     cell._mcInfo.showStatus(row.isstage);
     cell._mcInfo.onClick = [this, row] { openHero(row); };
 
-    const QRectF button = tab == RosterTab::Heroes ? cell.upperButton : cell.soleButton;
+    const QRectF button = tab == RosterTab::Heroes ? cell.lowerButton : cell.soleButton;
     cell._btnUse0.setY(button.y());
     cell._btnUse0.setHeight(button.height());
     cell._btnUse0.setLabel(infoOf(tab).action);

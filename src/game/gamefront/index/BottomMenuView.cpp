@@ -77,7 +77,10 @@ void BottomMenuView::wireButtons() {
     opens<HelpView>(_btnHelp);
     opens<InviteListView>(_btnInvite, &_mcInviteTip);
     _mcStick.onClick = [this] { App::dialog->showPanel<OnlineInfoView>({.ready = _mcStick.index() == 1}); };
-    _mcUnlock.on(Pointer::Click, life, [this](PointerEvent& event) { onUnlockClick(*event.target); });
+    // Each lock answers for itself: a listener on the group would take every tap between the locks, on features
+    // that are already open.
+    for (const auto& lock : _mcUnlock.children())
+        lock->onClick = [this, &picture = *lock] { onUnlockClick(picture); };
 }
 
 /// Listens for the whole run, but only while somebody is logged in.

@@ -72,6 +72,7 @@ void TaskTipView::dropTask() {
 }
 
 void TaskTipView::hide() {
+    revealed.end();
     stopTweens(_mcArrowPic);
     setVisible(false);
 }
@@ -96,8 +97,20 @@ void TaskTipView::onTaskTip() {
     pointAt({orZero(step.x), orZero(step.y), orZero(step.width), orZero(step.height)});
     _tfTip.setText(step.word);
     _mcHead.setSkin(Looks::iconOf(step.npc ? step.npc : ComponentUtils::getGuideHero()));
+    reveal();
+}
+
+void TaskTipView::reveal() {
+    // A popup over the served screen, such as the rewards that a tap brings, stands between the player and the
+    // target, and may come after the step: the arrow steps aside for as long as it stays.
+    const auto uncovered = [this] {
+        const auto panel = objPanel.lock();
+        const Dialog* popup = App::dialog->topPopup();
+        setVisible(!panel || !popup || popup == panel.get());
+    };
+    App::dialog->popupsChanged.connect(revealed, uncovered);
     raise();
-    setVisible(true);
+    uncovered();
     nudgeArrow();
 }
 

@@ -15,6 +15,7 @@ public:
 private:
     void playOpening();
     void onTaskTip();
+    void reveal();
     void pointAt(const QRectF& target);
     void nudgeArrow();
     void onBtnTip();
@@ -28,4 +29,6 @@ private:
     std::weak_ptr<Panel> objPanel;
     /// The opening in progress, and the answer to `endtask`.
     Lifetime opening, ending;
+    /// While a step is shown.
+    Lifetime revealed;
 };

@@ -58,7 +58,7 @@ struct HeroInfoUI : UIPanelPop {
     CONTROL(Image, _mcSoul, at(85, 298, 64, 64), {"png.dialog.英雄魂"});
     CONTROL(Button, _btnGroup, at(372, 116, 92, 50), {.fit = Fit::Contain});
 
-    CONTROL(TabBar, _mcTab, at(504, 102), {.labels = {"武将信息", "羁绊组合", "获得途径"}, .itemWidth = 200});
+    CONTROL(TabBar, _mcTab, at(504, 102), {.labels = {"武将信息", "羁绊组合", "获得途径"}, .itemWidth = 160});
     DECOR(Plate, at(494, 156, 714, 518), {Plate::Well});
     CONTROL(ViewStack, _mcContent, at(504, 167));
 

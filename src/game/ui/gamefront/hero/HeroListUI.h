@@ -5,8 +5,9 @@
 #include "game/gamefront/hero/Roster.h"
 
 struct RosterRowUI : UIClip {
-    /// `_btnUse0` stands above `_btnUse1`, or alone and taller.
-    static constexpr QRectF upperButton{428, 20, 114, 54}, soleButton{428, 42, 114, 68};
+    /// `_btnUse0` stands below `_btnUse1`, or alone and taller. Training stays on top, with room above it for the
+    /// tutorial's arrow, which comes down from above onto whatever it points at.
+    static constexpr QRectF lowerButton{428, 94, 114, 54}, soleButton{428, 42, 114, 68};
 
     RosterRowUI()
         : UIClip(555, 156) {
@@ -17,8 +18,8 @@ struct RosterRowUI : UIClip {
     }
 
     CONTROL(HeroListItemView, _mcInfo, at());
-    CONTROL(PlateButton, _btnUse0, Place{upperButton});
-    CONTROL(PlateButton, _btnUse1, at(428, 82, 114, 54), {.label = "试练", .tone = Tone::Red});
+    CONTROL(PlateButton, _btnUse0, Place{lowerButton});
+    CONTROL(PlateButton, _btnUse1, at(428, 34, 114, 54), {.label = "试练", .tone = Tone::Red});
     CONTROL(Label, _tfAmount, at(416, 116, 132, 28), {.size = theme::tiny, .align = Align::Center});
 };
 
@@ -26,7 +27,8 @@ struct HeroListUI : UIPanel {
     using Rows = List<RosterRowUI, RosterRow>;
 
     DECOR(ScreenFrame, fullScreen, {"png.dialog.txt.武将"});
-    CONTROL(TabBar, _mcTab, at(76, 102), {{"武将", "武魂转生", "武灵觉醒", "武神进阶"}});
+    // Narrow enough to end before the first row's training button.
+    CONTROL(TabBar, _mcTab, at(76, 102), {.labels = {"武将", "武魂转生", "武灵觉醒", "武神进阶"}, .itemWidth = 112});
     CONTROL(Button, _btnPic, at(840, 100, 140, 50), {"png.dialog.btn.图鉴"});
     CONTROL(Button, _btnSelect, at(990, 100, 140, 50), {"png.dialog.btn.筛选"});
     CONTROL(Clip, _clipPiace, at(1142, 97, 56, 56), {.skin = "png.dialog.btn.clip_排序", .rows = 2});

@@ -29,14 +29,15 @@ struct HeroUpgradeUI : UIPanelPop {
     CONTROL(Icon, _mcType, at(500, 264, 90, 56));
     CONTROL(Attributes, _mcAttruse, at(230, 348), {.columns = 2, .rows = 2, .spaceX = 12, .spaceY = 12, .cellScale = 1.4, .scrolls = false});
     DECOR(Divider, at(226, 478, 390));
-    DECOR(Heading, at(240, 498, 90, 40), {.text = "潜力："});
-    CONTROL(BitmapText, _tfPot, at(324, 505));
-    DECOR(Heading, at(436, 498, 90, 40), {.text = "仙丹："});
-    CONTROL(BitmapText, _tfItem, at(520, 505));
+    // One above the other at the left, clear of the tutorial's bubble beside the training button.
+    DECOR(Heading, at(222, 482, 90, 36), {.text = "潜力："});
+    CONTROL(BitmapText, _tfPot, at(306, 487));
+    DECOR(Heading, at(222, 520, 90, 36), {.text = "仙丹："});
+    CONTROL(BitmapText, _tfItem, at(306, 525));
 
     DECOR(Plate, at(650, 172, 424, 386), {Plate::Well});
     DECOR(Words, at(650, 188, 424, 40), {"png.dialog.txt.选择试练方式"});
-    CONTROL(Modes, _mcSelect, at(667, 244), {.rows = 3, .spaceY = 10, .scrolls = false, .selectable = true});
+    CONTROL(Modes, _mcSelect, at(672, 244), {.rows = 3, .spaceY = 10, .scrolls = false, .selectable = true});
 
     CONTROL(PlateButton, _btnUpgrade, at(550, 574), {"png.dialog.txt.试练_btn"});
 };
