@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/core/Effect.h"
+#include "game/ui/Theme.h"
 #include "ui/Label.h"
 
 /// A line of green text that rises and goes.

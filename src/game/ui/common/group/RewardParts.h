@@ -1,6 +1,6 @@
 #pragma once
 
-// What the layouts of the bonus, event and carnival screens share.
+// What the layouts of the bonus, event, carnival and gift-code screens share.
 
 #include "game/common/group/item/EveryItemView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the layouts of the hero screens share.
+// What the layouts of the hero screens and of recruitment share.
 
 #include "db/Records.h"
 #include "game/ui/common/group/Cell.h"
