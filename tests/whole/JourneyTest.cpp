@@ -82,7 +82,8 @@ protected:
 
     /// The arrow's head, up to where it meets the frame, lies over its own control and no other that takes a tap.
     /// The tail may pass over anything: the eye follows the head. With `cells`, a list's cell that answers a tap
-    /// counts too; the bag's tray, which opens over the line-up, is left out of that.
+    /// counts too. The journey leaves that out, because the bag's tray opens over the line-up and the arrow to its
+    /// items comes down over the first place.
     void checkPointing(const QString& button, bool cells = false) {
         Node& tip = ui.get("TaskTipView");
         Stage& stage = *tip.stage();
