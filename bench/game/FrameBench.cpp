@@ -1,3 +1,4 @@
+#include "game/ui/Kit.h"
 #include "routes/battle.h"
 #include "routes/hero.h"
 #include "server/world/Fight.h"
@@ -41,6 +42,32 @@ void frame_main(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&screen);
         game.services.stage->render(painter, screen.rect());
+    }
+}
+
+void quieten(Node& node) {
+    if (auto* glow = dynamic_cast<Glow*>(&node))
+        glow->setPulsing(false);
+    for (const auto& child : node.children())
+        quieten(*child);
+}
+
+/// The main screen's heroes breathe; an iteration repaints one frame in which a breath moved them. The glows are put
+/// out so that they do not take part.
+void frame_breath(benchmark::State& state) {
+    Playing game;
+    quieten(*game.services.stage);
+    game.ui.rest();
+    game.ui.picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int frames = 0; !game.services.stage->needsPaint(); ++frames) {
+            if (frames > 30)
+                return state.SkipWithError("the heroes stopped breathing");
+            game.ui.advance(game.services.runtime.frameInterval);
+        }
+        state.ResumeTiming();
+        game.ui.picture();
     }
 }
 
@@ -94,6 +121,7 @@ void list_long(benchmark::State& state) {
 
 BENCHMARK(frame_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(frame_main)->Unit(benchmark::kMillisecond);
+BENCHMARK(frame_breath)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(frame_fight)->Unit(benchmark::kMillisecond)->Iterations(1500);
 BENCHMARK(list_short)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(list_long)->Unit(benchmark::kMillisecond)->Iterations(2000);

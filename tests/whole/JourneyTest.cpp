@@ -1,10 +1,12 @@
 #include "display/Stage.h"
+#include "game/common/group/tip/TaskTipView.h"
 #include "game/gamefront/battle/CampaignRules.h"
 #include "routes/battle.h"
 #include "routes/common.h"
 #include "routes/index.h"
 #include "routes/login.h"
 #include "support/GameTest.h"
+#include "ui/Label.h"
 
 namespace {
 
@@ -54,7 +56,6 @@ protected:
 
     QStringList followed;
 
-private:
     void followArrow() {
         const QString word = ui.text("TaskTipView._tfTip");
         for (const auto& task : App::db->task) {
@@ -63,7 +64,12 @@ private:
                     continue;
                 const QRect control = ui.get(step->button).boundsIn(*App::dialog).toRect();
                 const QRect frame = ui.get("TaskTipView._btnTip").boundsIn(*App::dialog).toRect();
-                EXPECT_TRUE(control.adjusted(-2, -2, 2, 2).contains(frame) && frame.contains(control.center()))
+                // A step may frame more than its control, such as the space where its bubble goes, or a part of a
+                // large one.
+                const bool framesAll = frame.adjusted(-2, -2, 2, 2).contains(control);
+                const bool framesPart =
+                    control.adjusted(-2, -2, 2, 2).contains(frame) && frame.contains(control.center());
+                EXPECT_TRUE(framesAll || framesPart)
                     << qUtf8Printable(step->button) << " is at " << control.x() << " | " << control.y() << " | "
                     << control.width() << " | " << control.height();
                 checkPointing(step->button);
@@ -75,8 +81,10 @@ private:
     }
 
     /// The arrow's head, up to where it meets the frame, lies over its own control and no other that takes a tap.
-    /// The tail may pass over anything: the eye follows the head.
-    void checkPointing(const QString& button) {
+    /// The tail may pass over anything: the eye follows the head. With `cells`, a list's cell that answers a tap
+    /// counts too. The journey leaves that out, because the bag's tray opens over the line-up and the arrow to its
+    /// items comes down over the first place.
+    void checkPointing(const QString& button, bool cells = false) {
         Node& tip = ui.get("TaskTipView");
         Stage& stage = *tip.stage();
         Node& target = ui.get(button);
@@ -90,12 +98,15 @@ private:
             for (double y = 6; y <= 62; y += 4) {
                 // Within the served screen: a popup's mask as it fades hides nothing that matters here.
                 Node* hit = screen.hitTest(screen.parent()->fromStage(arrow.map(QPointF(x, y))));
-                while (hit && !hit->onClick && !target.contains(*hit))
+                while (hit && !hit->onClick && !(cells && hit->solid()) && !target.contains(*hit))
                     hit = hit->parent();
                 // A card that the target lies on, such as its list row, is part of what the arrow points at.
                 const bool under = hit && hit->boundsIn(stage).contains(target.boundsIn(stage));
-                if (hit && !target.contains(*hit) && !under && !crossed.contains(hit->name))
-                    crossed << hit->name;
+                QString name = hit ? hit->name : QString();
+                for (const Node* named = hit; name.isEmpty() && named; named = named->parent())
+                    name = named->name.isEmpty() ? name : named->name + " cell";
+                if (hit && !target.contains(*hit) && !under && !crossed.contains(name))
+                    crossed << name;
             }
         tip.setVisible(true);
         EXPECT_EQ(crossed, QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";
@@ -112,7 +123,22 @@ private:
             {"果然是一员良将", {"HeroInfoView._mcTab", "HeroInfoView._tfName"}},
             {"留下这次的成果",
              {"HeroUpgradeResultView._mcAttruse", "HeroUpgradeResultView._tfHidd0", "HeroUpgradeResultView._tfHidd1",
-              "潜力："}},
+              "潜力：", "HeroUpgradeResultView.cancel"}},
+            {"打开老兵备下的礼包",
+             {"ItemListView._mcItem0.0._mcInfo._tfName", "ItemListView._mcItem0.0._mcInfo._tfDesc"}},
+            {"发起挑战！",
+             {"BattleListInfoView._mcItem.0._tfName", "BattleListInfoView._mcItem.1._tfName",
+              "BattleListInfoView._btnSweep"}},
+            {"这里还空着一个阵位", {"GameFrontView._mcArmy._mcHeroes.0._tfName"}},
+            {"请他上阵",
+             {"HeroShipChangeView._mcItem.0._mcInfo._tfName", "HeroShipChangeView._mcItem.0._mcInfo._mcAttruse"}},
+            {"为他安排一场试练",
+             {"HeroListView._mcTab.2", "HeroListView._mcTab.3", "HeroListView._mcItem.0._mcInfo._tfName",
+              "HeroListView._mcItem.0._mcInfo._mcAttruse"}},
+            {"前往铜雀台", {"AdventureView._mcAdventures.1._btnGo"}},
+            {"请主公入席", {"CallbackGiftView._tfRule"}},
+            {"前往争霸", {"ActivityView._mcAdventures.1._btnGo"}},
+            {"就拿他来祭旗", {"PVPListView._mcBattles.3._mcInfo._tfName", "PVPListView._mcBattles.3._mcInfo._tfRank"}},
         };
         Node& tip = ui.get("TaskTipView");
         const QRectF bubble = ui.get("TaskTipView._mcTip").boundsIn(*App::dialog);
@@ -133,9 +159,14 @@ private:
                 readable(*tip.parent());
             ASSERT_FALSE(found.empty()) << qUtf8Printable(spoken) << " is not on the screen";
             for (const Node* node : found) {
-                EXPECT_FALSE(node->boundsIn(*App::dialog).intersects(bubble))
+                // A label's own text, which may be shorter than the label.
+                const auto* label = dynamic_cast<const Label*>(node);
+                const QRectF area =
+                    label ? (node->toStage() * App::dialog->toStage().inverted()).mapRect(label->textArea())
+                          : node->boundsIn(*App::dialog);
+                EXPECT_FALSE(area.intersects(bubble))
                     << "the bubble of " << qUtf8Printable(word) << " covers " << qUtf8Printable(spoken);
-                EXPECT_FALSE(node->boundsIn(*App::dialog).intersects(arrow))
+                EXPECT_FALSE(area.intersects(arrow))
                     << "the arrow of " << qUtf8Printable(word) << " covers " << qUtf8Printable(spoken);
             }
         }
@@ -159,6 +190,34 @@ TEST_F(Journey, ANewPlayerIsLedThroughEveryStepOfTheTutorialAndEveryLockOpens) {
     ui.rest();
     for (const auto& lock : ui.get("GameFrontView._mcMenu._mcUnlock").children())
         EXPECT_FALSE(lock->visible()) << qUtf8Printable(lock->name);
+}
+
+TEST_F(Journey, TheBottomMenusArrowsPassClearOfAFullLineUp) {
+    createRole();
+    // Every place open, and most of them empty: their name plates reach down towards the menu.
+    QStringList pointed;
+    for (const auto& task : App::db->task) {
+        const QString button = task->tips.value(0) ? task->tips[0]->button : QString();
+        if (!button.startsWith("GameFrontView._mcMenu."))
+            continue;
+        edit([&](sandbox::Turn& turn) {
+            turn.player().level = 30;
+            turn.player().task = task->id;
+        });
+        App::dialog->closeAll();
+        App::taskTip->clearTask();
+        open<GameFrontView>();
+        for (int taps = 0; taps < 20 && !ui.visible("GameFrontView.TaskTipView"); ++taps) {
+            ui.advance(1200);
+            if (isOpen<TaskDialogView>())
+                ui.tapAt({640, 600});
+        }
+        ASSERT_TRUE(ui.visible("GameFrontView.TaskTipView")) << qUtf8Printable(task->id);
+        ASSERT_TRUE(ui.find("GameFrontView._mcArmy._mcHeroes.5"));
+        checkPointing(button, true);
+        pointed << button.section(u'.', 2);
+    }
+    EXPECT_EQ(pointed.size(), 8) << qUtf8Printable(pointed.join(' '));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 
+#include <QHash>
 #include <QPainter>
 #include <array>
 #include <cmath>
@@ -72,6 +73,52 @@ Picture Picture::cell(const QImage& strip, int index, int columns, int rows) {
     return {strip, QRect(index % columns * width, index / columns * height, width, height)};
 }
 
+QRect Picture::visible() const {
+    const QRect within = source & image.rect();
+    if (!image.hasAlphaChannel() || within.isEmpty())
+        return within;
+    // Found once for each picture: figures and glows stand in wide transparent margins, and what is repainted
+    // around them each time they change need not include those.
+    static QHash<std::pair<qint64, QRect>, QRect> found;
+    const auto key = std::pair(image.cacheKey(), within);
+    if (const auto held = found.constFind(key); held != found.cend())
+        return *held;
+    const QImage pixels =
+        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    int left = within.right() + 1, right = within.left() - 1, top = within.bottom() + 1, bottom = within.top() - 1;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    const QRect shown =
+        left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & within;
+    // Pictures come and go by the thousand in a long run; forgetting all now and then keeps this small.
+    if (found.size() > 4096)
+        found.clear();
+    found.insert(key, shown);
+    return shown;
+}
+
+QRectF Picture::visibleIn(const QRectF& target) const {
+    if (source.isEmpty())
+        return {};
+    const QRect shown = visible();
+    if (shown == source)
+        return target;
+    if (shown.isEmpty())
+        return {};
+    const double scaleX = target.width() / source.width(), scaleY = target.height() / source.height();
+    return {target.x() + (shown.x() - source.x()) * scaleX, target.y() + (shown.y() - source.y()) * scaleY,
+            shown.width() * scaleX, shown.height() * scaleY};
+}
+
 QImage PictureCache::get(const Key& key, const std::function<QImage()>& render) {
     if (const QImage* held = images.object(key))
         return *held;
@@ -84,9 +131,13 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
     if (picture.source.isEmpty() || target.isEmpty())
         return;
     if ((scaling || transform.isRotating()) && !grid && tint == Tint::None) {
+        // Only what shows: a figure's margins cost as much to scale as the figure.
+        const QRect shown = picture.visible();
+        if (shown.isEmpty())
+            return;
         draw([&](QPainter& device) {
             device.setRenderHint(QPainter::Antialiasing, false);
-            device.drawImage(target, picture.image, picture.source);
+            device.drawImage(picture.visibleIn(target), picture.image, shown);
         });
         return;
     }

@@ -25,6 +25,12 @@ struct Picture {
 
     /// Cell `index`, row by row, of the image cut into equal cells.
     static Picture cell(const QImage& strip, int index, int columns, int rows);
+
+    /// The part of `source` that is not fully transparent, with a transparent pixel around it wherever there is room.
+    /// Empty for a picture with nothing to show.
+    QRect visible() const;
+    /// The share of `target` that the visible part takes when the whole picture is drawn there.
+    QRectF visibleIn(const QRectF& target) const;
 };
 
 enum class Tint { None, Bright, Dim, Grey };

@@ -70,6 +70,7 @@ public:
     /// Off: the pointer passes through its children.
     void setChildInput(bool on) { childrenTakeInput = on; }
     void setSolid(bool solid) { isSolid = solid; }
+    bool solid() const { return isSolid; }
 
     Node* parent() const { return parentNode; }
     Stage* stage() const;

@@ -128,11 +128,17 @@ QRegion Stage::takeDamage() {
 
 void Stage::render(QPainter& painter, const QRegion& region) {
     collectDamage({}, rect().toRect(), false, damage);
-    for (const QRect& area : region) {
-        painter.save();
-        painter.setClipRect(area);
-        painter.fillRect(area, Qt::black);
-        paintTree({painter, cache}, area);
-        painter.restore();
+    // Qt's painter hands each blend of more than 95 rows to its thread pool and waits for it: a wake-up pair for
+    // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
+    constexpr int band = 64;
+    for (const QRect& whole : region) {
+        for (int top = whole.top(); top <= whole.bottom(); top += band) {
+            const QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
+            painter.save();
+            painter.setClipRect(area);
+            painter.fillRect(area, Qt::black);
+            paintTree({painter, cache}, area);
+            painter.restore();
+        }
     }
 }

@@ -18,6 +18,12 @@ void Image::arrived() {
 }
 
 QRectF Image::paintedRect() const {
+    const QRectF whole = drawnRect();
+    // A nine-slice stretches its middle, so its margins do not map evenly.
+    return grid || whole.isEmpty() ? whole : picture().visibleIn(whole);
+}
+
+QRectF Image::drawnRect() const {
     if (image().isNull())
         return {};
     if (fit == Fit::Stretch)
@@ -28,5 +34,5 @@ QRectF Image::paintedRect() const {
 }
 
 void Image::paint(const Canvas& canvas) const {
-    canvas.drawPicture(picture(), paintedRect(), grid);
+    canvas.drawPicture(picture(), drawnRect(), grid);
 }

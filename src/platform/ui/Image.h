@@ -42,6 +42,8 @@ protected:
     void removedFromStage() override { source.rest(); }
 
 private:
+    /// Where the whole picture goes, its transparent margins included.
+    QRectF drawnRect() const;
     void arrived();
 
     Skin source{[this] { arrived(); }};

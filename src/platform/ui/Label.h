@@ -43,6 +43,8 @@ public:
     double textWidth() const { return shaped().size.width(); }
     double textHeight() const { return shaped().size.height(); }
     QString shownText() const override { return content().text; }
+    /// Where the text itself is drawn, in the label's coordinates; a wide label may hold a short text.
+    QRectF textArea() const { return textRect(); }
 
 protected:
     QSizeF contentSize() const override;

@@ -148,10 +148,16 @@ TEST_F(Display, ASlowScaleWaitsUntilACornerMovesAWholeDevicePixel) {
 }
 
 TEST_F(Display, AScaleThatGoesOnAfterAPauseStaysSmoothUntilItsLastStep) {
+    // A frame may paint a node in several pieces; each frame counts once.
     struct Marker : Node {
         mutable std::vector<bool> smooth;
+        int frame = 0;
+        mutable int seen = -1;
         QRectF paintedRect() const override { return rect(); }
-        void paint(const Canvas& canvas) const override { smooth.push_back(canvas.scaling); }
+        void paint(const Canvas& canvas) const override {
+            if (std::exchange(seen, frame) != frame)
+                smooth.push_back(canvas.scaling);
+        }
     };
     Marker& marker = stage.add<Marker>(at(0, 0, 100, 100));
     ui.picture();
@@ -160,6 +166,7 @@ TEST_F(Display, AScaleThatGoesOnAfterAPauseStaysSmoothUntilItsLastStep) {
                                               runtime.tweens.to(life, marker, 0.3, {.scale = 1, .delay = 0.2});
                                           }});
     for (int frame = 0; frame < 30; ++frame) {
+        marker.frame = frame + 1;
         ui.advance(runtime.frameInterval);
         ui.picture();
     }

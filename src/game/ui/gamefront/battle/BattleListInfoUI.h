@@ -32,10 +32,11 @@ struct BattleListInfoUI : UIPanelPop {
     CONTROL(Heading, _tfItem, at(470, 332, 130, 204), {.text = "无", .colour = theme::faint});
     CONTROL(Rewards, _mcItem, at(470, 369), {.columns = 3, .rows = 1, .spaceX = 44, .scrolls = false});
 
-    CONTROL(Box, _mcInfo, at(290, 560, 170, 64));
+    // The gap before the challenge button takes the tutorial's bubble, clear of the rewards and the sweep.
+    CONTROL(Box, _mcInfo, at(266, 560, 170, 64));
     DECOR(Plate, at(20, 12, 140, 40).in(_mcInfo), {Plate::Strip});
     DECOR(Icon, at(0, 0, 54, 64).in(_mcInfo), {"png.dialog.icon.扫荡令"});
     CONTROL(Label, _tfSweep, at(58, 12, 92, 40).in(_mcInfo), {.size = theme::large, .align = Align::Center});
-    CONTROL(PlateButton, _btnSweep, at(470, 560, 200, 64), {.caption = "png.dialog.txt.一键扫荡", .tone = Tone::Orange});
-    CONTROL(PlateButton, _btnExec, at(790, 560, 200, 64), {"png.dialog.txt.挑战"});
+    CONTROL(PlateButton, _btnSweep, at(440, 560, 180, 64), {.caption = "png.dialog.txt.一键扫荡", .tone = Tone::Orange});
+    CONTROL(PlateButton, _btnExec, at(820, 560, 180, 64), {"png.dialog.txt.挑战"});
 };

@@ -28,7 +28,7 @@ struct HeroListUI : UIPanel {
 
     DECOR(ScreenFrame, fullScreen, {"png.dialog.txt.武将"});
     // Narrow enough to end before the first row's training button.
-    CONTROL(TabBar, _mcTab, at(76, 102), {.labels = {"武将", "武魂转生", "武灵觉醒", "武神进阶"}, .itemWidth = 112});
+    CONTROL(TabBar, _mcTab, at(70, 102), {.labels = {"武将", "武魂转生", "武灵觉醒", "武神进阶"}, .itemWidth = 112});
     CONTROL(Button, _btnPic, at(840, 100, 140, 50), {"png.dialog.btn.图鉴"});
     CONTROL(Button, _btnSelect, at(990, 100, 140, 50), {"png.dialog.btn.筛选"});
     CONTROL(Clip, _clipPiace, at(1142, 97, 56, 56), {.skin = "png.dialog.btn.clip_排序", .rows = 2});

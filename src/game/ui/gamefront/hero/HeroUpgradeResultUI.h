@@ -4,8 +4,8 @@
 #include "game/ui/common/group/hero/HeroParts.h"
 
 struct HeroUpgradeResultUI : UIPanelPop {
-    // Deep enough for the buttons to stand below the potentials, which the tutorial's bubble beside the confirm
-    // button would otherwise cover.
+    // Deep enough for the buttons to stand below the potentials, and the buttons far enough apart, for the tutorial's
+    // bubble beside the confirm button to cover neither.
     DECOR(PopupFrame, centredWindow(960, 600), {"png.dialog.txt.试练结果"});
 
     DECOR(Plate, at(196, 180, 250, 320), {Plate::Well});
@@ -23,6 +23,6 @@ struct HeroUpgradeResultUI : UIPanelPop {
     DECOR(Heading, at(864, 448, 90, 38), {.text = "潜力："});
     CONTROL(BitmapText, _tfHidd1, at(950, 454));
 
-    DECOR(PlateButton, at(410, 576).named("cancel"), {.caption = "png.dialog.txt.散功", .tone = Tone::Orange});
-    CONTROL(PlateButton, _btnOk, at(690, 576), {"png.dialog.txt.确定"});
+    DECOR(PlateButton, at(330, 576).named("cancel"), {.caption = "png.dialog.txt.散功", .tone = Tone::Orange});
+    CONTROL(PlateButton, _btnOk, at(720, 576), {"png.dialog.txt.确定"});
 };

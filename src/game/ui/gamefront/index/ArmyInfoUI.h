@@ -24,9 +24,10 @@ struct ArmyInfoUI : UIClip {
         : UIClip(1280, 720) {}
 
     CONTROL(ScrollPanel, _mcPanel, fullScreen);
-    CONTROL(Positions, _mcHeroes, at(0, 200).in(_mcPanel.content), {.rows = 1, .spaceX = 50, .horizontal = true, .scrolls = false, .selectable = true});
+    /// Ends 100 above the bottom menu, where the tutorial's arrows to its buttons come down.
+    CONTROL(Positions, _mcHeroes, at(0, 110).in(_mcPanel.content), {.rows = 1, .spaceX = 50, .horizontal = true, .scrolls = false, .selectable = true});
     /// Lets the last cell scroll clear of the buttons at the right edge.
-    CONTROL(Box, _mcEnd, at(0, 200, 110, 1).in(_mcPanel.content));
+    CONTROL(Box, _mcEnd, at(0, 110, 110, 1).in(_mcPanel.content));
 
     CONTROL(Image, _mcTech0, at(21, 127, 76, 76));
     CONTROL(Image, _mcTech1, at(107, 127, 76, 76));

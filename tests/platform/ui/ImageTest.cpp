@@ -1,0 +1,117 @@
+#include "ui/Image.h"
+#include "base/Random.h"
+#include "support/StageTest.h"
+
+#include <QPainter>
+
+namespace {
+
+using Images = StageTest;
+
+/// Transparent but for a soft blob at `blob`, which has a hard edge where it is cut off.
+QImage figure(QSize size, QRect blob) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setClipRect(blob);
+    QRadialGradient shading(blob.center(), std::max(blob.width(), blob.height()) / 2.0);
+    shading.setColorAt(0, QColor(250, 200, 40));
+    shading.setColorAt(1, QColor(20, 90, 160, 120));
+    painter.fillRect(blob, shading);
+    return image;
+}
+
+int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    return largest;
+}
+
+TEST_F(Images, APictureKnowsTheRectangleThatShows) {
+    QImage strip = figure({40, 20}, QRect(26, 5, 4, 3));
+    strip.setPixel(0, 0, qRgba(9, 9, 9, 9));
+    QImage opaque(30, 30, QImage::Format_RGB32);
+    opaque.fill(Qt::black);
+    const struct Case {
+        const char* what;
+        Picture picture;
+        QRect shows;
+    } cases[] = {
+        {"opaque", {opaque}, QRect(0, 0, 30, 30)},
+        {"margins", {figure({20, 20}, QRect(6, 5, 4, 3))}, QRect(5, 4, 6, 5)},
+        {"at the edge", {figure({20, 20}, QRect(0, 0, 2, 2))}, QRect(0, 0, 3, 3)},
+        {"empty", {figure({20, 20}, QRect())}, QRect()},
+        {"faintest pixel", Picture::cell(strip, 0, 2, 1), QRect(0, 0, 2, 2)},
+        {"second cell", Picture::cell(strip, 1, 2, 1), QRect(25, 4, 6, 5)},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(one.picture.visible(), one.shows) << one.what;
+        EXPECT_EQ(one.picture.visible(), one.shows) << one.what << ", asked again";
+    }
+    EXPECT_EQ(cases[1].picture.visibleIn(QRectF(100, 100, 40, 40)), QRectF(110, 108, 12, 10));
+}
+
+TEST_F(Images, AChangeRepaintsOnlyAroundWhatShows) {
+    runtime.assets.addBitmap("figure", figure({100, 100}, QRect(40, 30, 20, 30)));
+    Image& image = stage.add<Image>(at(100, 100), {"figure"});
+    ui.picture();
+    image.setAlpha(0.5);
+    const QRect damage = stage.takeDamage().boundingRect();
+    EXPECT_TRUE(damage.contains(QRect(140, 130, 20, 30)));
+    EXPECT_TRUE(QRect(137, 127, 26, 36).contains(damage));
+}
+
+TEST_F(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
+    const QImage strip = figure({200, 100}, QRect(120, 12, 50, 70));
+    const Picture picture = Picture::cell(strip, 1, 2, 1);
+    const QRectF target(-20, -60, 100, 100);
+    const QTransform transforms[] = {QTransform(1.37, 0, 0, 1.01, 200, 150), QTransform(-2.6, 0, 0, 2.6, 400, 200),
+                                     QTransform().translate(300, 200).rotate(17).scale(1.2, 1.2)};
+    PictureCache cache;
+    QImage plain(640, 480, QImage::Format_RGB32);
+    plain.fill(Qt::darkGreen);
+    for (int which = 0; which < 3; ++which) {
+        const QTransform& transform = transforms[which];
+        QImage drawn = plain.copy(), whole = plain.copy();
+        {
+            QPainter painter(&drawn);
+            Canvas{painter, cache, transform, 0.8, Tint::None, true}.drawPicture(picture, target);
+            QPainter reference(&whole);
+            reference.setTransform(transform);
+            reference.setOpacity(0.8);
+            reference.setRenderHint(QPainter::SmoothPixmapTransform);
+            reference.drawImage(target, picture.image, picture.source);
+        }
+        // The painter rounds the mapping of a part a little differently from that of the whole.
+        EXPECT_LE(largestDifference(drawn, whole), 4) << which;
+        EXPECT_NE(drawn, plain) << which;
+    }
+}
+
+TEST_F(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
+    runtime.assets.addBitmap("figure", figure({80, 100}, QRect(25, 10, 30, 80)));
+    runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
+    Random random(11);
+    std::vector<Image*> images;
+    for (int i = 0; i < 8; ++i)
+        images.push_back(&stage.add<Image>(at(random.below(500), random.below(350)), {i % 3 ? "figure" : "glow"}));
+    for (int step = 0; step < 200; ++step) {
+        Image& image = *random.pick(images);
+        const std::function<void()> changes[] = {
+            [&] { image.setScale(0.6 + random.below(10) / 5.0); }, [&] { image.setAlpha(random.below(5) / 4.0); },
+            [&] { image.setPos(random.below(500), random.below(350)); }, [&] { image.raise(); }};
+        random.pick(changes)();
+        const QImage partial = ui.picture();
+        QImage full(partial.size(), partial.format());
+        QPainter painter(&full);
+        stage.render(painter, full.rect());
+        ASSERT_TRUE(partial == full) << "step " << step;
+    }
+}
+
+} // namespace
