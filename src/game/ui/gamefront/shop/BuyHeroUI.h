@@ -12,8 +12,8 @@ struct EnrollCellUI : UIClip {
     // The note and the price stand below the button, out of the way of the tutorial's arrow, which comes down onto
     // the button, and of its bubble, which stands beside the first cell's button and reaches into the next cell.
     CONTROL(PlateButton, _btnBuy, at(184, 446, 164, 62), {"png.dialog.txt.招募"});
-    CONTROL(Words, _mcBg, at(10, 520, 172, 40), {"png.dialog.txt.可以免费抽取"});
-    CONTROL(Label, _tfNote, at(10, 520, 172, 40), {.size = theme::large, .align = Align::Center});
+    CONTROL(Words, _mcBg, at(26, 523, 152, 34), {"png.dialog.txt.可以免费抽取"});
+    CONTROL(Label, _tfNote, at(26, 520, 152, 40), {.size = theme::large, .align = Align::Center});
     DECOR(Plate, at(203, 522, 126, 38), {Plate::Strip});
     DECOR(Icon, at(185, 519, 56, 44), {"png.dialog.icon.元宝"});
     CONTROL(BitmapText, _tfMoney, at(241, 528, 82, 26), {.align = Align::Center});
