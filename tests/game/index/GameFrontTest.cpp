@@ -165,6 +165,21 @@ TEST_F(GameFrontTest, LocksFollowTheGuidedTasksAndTellTheirLevel) {
     EXPECT_TRUE(ui.visible("GameFrontView._mcMenu._mcTaskHero"));
 }
 
+TEST_F(GameFrontTest, AFoldOutShowsEveryMemberWhileTheLocksBesideItsOpenerStand) {
+    // Folded in, the members wait over the neighbouring buttons, which are locked this early.
+    edit([](Turn& turn) { turn.player().task = "task_1"; });
+    ASSERT_EQ(locksShown(), "2 3 4 15 20 30 45");
+    const std::pair<const char*, QStringList> groups[] = {
+        {"_btnbag", {"_btnEquip", "_btnItem", "_btnSkill"}},
+        {"_btnMore", {"_btnSetup", "_btnWiki", "_btnHelp", "_btnInvite", "_mcInviteTip"}}};
+    for (const auto& [opener, members] : groups) {
+        tapMenu(opener);
+        ui.rest();
+        for (const QString& member : members)
+            EXPECT_TRUE(ui.visible("GameFrontView._mcMenu." + member)) << qUtf8Printable(member);
+    }
+}
+
 TEST_F(GameFrontTest, EachLockAndItsUnlockAnimationLieOnTheFeaturesButton) {
     const std::pair<const char*, Node&> covers[] = {{"task_1", menu._btnbag},        {"task_2", menu._btnBattle},
                                                     {"task_3", menu._btnHeroEnroll}, {"task_4", menu._btnHero},

@@ -162,7 +162,8 @@ void BottomMenuView::onTaskUnlock() {
 
 void BottomMenuView::hideUnder(Node& node, const std::vector<std::pair<QRectF, bool>>& locks) {
     for (const auto& child : node.children()) {
-        if (child.get() == &_mcUnlock)
+        // A fold-out's members wait on their opener's row, under its neighbours' locks, but rise clear of them.
+        if (child.get() == &_mcUnlock || bagGroup.holds(*child) || moreGroup.holds(*child))
             continue;
         // A box's parts are judged one by one, for some lie beside the lock; a button or a picture by its centre.
         if (!child->children().empty() && !dynamic_cast<Button*>(child.get())) {

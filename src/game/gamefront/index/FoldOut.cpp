@@ -4,6 +4,8 @@
 #include "display/Runtime.h"
 #include "display/Stage.h"
 
+#include <algorithm>
+
 FoldOut::FoldOut(Node& opener, Node& tray, std::vector<Member> group, Node* arrow)
     : opener(opener), tray(tray), arrow(arrow), members(std::move(group)) {
     for (const Member& member : members) {
@@ -13,6 +15,10 @@ FoldOut::FoldOut(Node& opener, Node& tray, std::vector<Member> group, Node* arro
     }
     tray.setAutoAlpha(0);
     opener.onClick = [this] { isOut ? foldIn() : foldOut(); };
+}
+
+bool FoldOut::holds(const Node& node) const {
+    return std::ranges::any_of(members, [&](const Member& member) { return &member.node == &node; });
 }
 
 void FoldOut::foldOut() {

@@ -14,6 +14,8 @@ public:
     /// The members stand where they belong when folded out, on the tray. The arrow, if any, turns over meanwhile.
     FoldOut(Node& opener, Node& tray, std::vector<Member> members, Node* arrow = nullptr);
 
+    bool holds(const Node& node) const;
+
 private:
     void foldOut();
     void foldIn();
