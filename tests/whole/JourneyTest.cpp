@@ -72,6 +72,7 @@ protected:
                 EXPECT_TRUE(framesAll || framesPart)
                     << qUtf8Printable(step->button) << " is at " << control.x() << " | " << control.y() << " | "
                     << control.width() << " | " << control.height();
+                EXPECT_TRUE(ui.visible(step->button)) << qUtf8Printable(step->button) << " is hidden";
                 checkPointing(step->button);
                 checkReadable(step->word);
                 followed << step->id;
@@ -80,11 +81,9 @@ protected:
         ui.tap("TaskTipView._btnTip");
     }
 
-    /// The arrow's head, up to where it meets the frame, lies over its own control and no other that takes a tap.
-    /// The tail may pass over anything: the eye follows the head. With `cells`, a list's cell that answers a tap
-    /// counts too. The journey leaves that out, because the bag's tray opens over the line-up and the arrow to its
-    /// items comes down over the first place.
-    void checkPointing(const QString& button, bool cells = false) {
+    /// The arrow's head, up to where it meets the frame, lies over its own control and no other that takes a tap,
+    /// a list's cell included. The tail may pass over anything: the eye follows the head.
+    void checkPointing(const QString& button) {
         Node& tip = ui.get("TaskTipView");
         Stage& stage = *tip.stage();
         Node& target = ui.get(button);
@@ -98,7 +97,7 @@ protected:
             for (double y = 6; y <= 62; y += 4) {
                 // Within the served screen: a popup's mask as it fades hides nothing that matters here.
                 Node* hit = screen.hitTest(screen.parent()->fromStage(arrow.map(QPointF(x, y))));
-                while (hit && !hit->onClick && !(cells && hit->solid()) && !target.contains(*hit))
+                while (hit && !hit->onClick && !hit->solid() && !target.contains(*hit))
                     hit = hit->parent();
                 // A card that the target lies on, such as its list row, is part of what the arrow points at.
                 const bool under = hit && hit->boundsIn(stage).contains(target.boundsIn(stage));
@@ -214,7 +213,7 @@ TEST_F(Journey, TheBottomMenusArrowsPassClearOfAFullLineUp) {
         }
         ASSERT_TRUE(ui.visible("GameFrontView.TaskTipView")) << qUtf8Printable(task->id);
         ASSERT_TRUE(ui.find("GameFrontView._mcArmy._mcHeroes.5"));
-        checkPointing(button, true);
+        checkPointing(button);
         pointed << button.section(u'.', 2);
     }
     EXPECT_EQ(pointed.size(), 8) << qUtf8Printable(pointed.join(' '));

@@ -18,14 +18,15 @@ struct BottomMenuUI : UIClip {
 
     DECOR(Image, at(0, 626, 1280, 94).solid(), {.skin = "png.index.菜单底"});
 
-    CONTROL(Image, _mcBagTray, at(304, 492, 332, 118).solid(), {.skin = "png.index.主公底", .grid = 28});
-    CONTROL(Box, _boxEquip, at(318, 502));
+    /// Items stand first, so that the tutorial's arrow to them comes down left of a new player's first line-up place.
+    CONTROL(Image, _mcBagTray, at(242, 492, 332, 118).solid(), {.skin = "png.index.主公底", .grid = 28});
+    CONTROL(Box, _boxEquip, at(358, 502));
     CONTROL(Button, _btnEquip, at(0, 0, 100, 100).in(_boxEquip), {.skin = "png.index.btn.装备"});
     CONTROL(RedDot, _mcEquipTip, at(70, 2).in(_boxEquip).hidden());
-    CONTROL(Box, _boxItem, at(420, 502));
+    CONTROL(Box, _boxItem, at(256, 502));
     CONTROL(Button, _btnItem, at(0, 0, 100, 100).in(_boxItem), {.skin = "png.index.btn.道具"});
     CONTROL(RedDot, _mcItemTip, at(70, 2).in(_boxItem));
-    CONTROL(Box, _boxSkill, at(522, 502));
+    CONTROL(Box, _boxSkill, at(460, 502));
     CONTROL(Button, _btnSkill, at(0, 0, 100, 100).in(_boxSkill), {.skin = "png.index.btn.技能"});
     CONTROL(RedDot, _mcSkillTip, at(70, 2).in(_boxSkill).hidden());
 
