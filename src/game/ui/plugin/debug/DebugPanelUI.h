@@ -7,7 +7,7 @@ struct DebugPanelUI : UIClip {
     static inline const ComboBoxProps choice{.skin = "png.dialog.输入框", .grid = 12, .size = theme::console};
 
     /// The handle is a narrow upright tab, so that folded it fits between the main screen's controls.
-    static constexpr double handleWidth = 18;
+    static constexpr double handleWidth = 20;
 
     DebugPanelUI()
         : UIClip(handleWidth + 560, 136) {}
