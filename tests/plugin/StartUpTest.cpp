@@ -3,12 +3,14 @@
 #include "core/global/MyLogManager.h"
 #include "core/utils/FPS.h"
 #include "core/utils/TimeUtils.h"
+#include "game/ui/plugin/debug/DebugPanelUI.h"
 #include "plugin/gateway/Gateway.h"
 #include "plugin/gateway/Names.h"
 #include "plugin/gateway/Notifications.h"
 #include "plugin/gateway/ServerView.h"
 #include "plugin/sdk/Portal.h"
 #include "plugin/sdk/SDKEvent.h"
+#include "routes/index.h"
 #include "routes/shop.h"
 #include "support/GameTest.h"
 
@@ -320,9 +322,23 @@ TEST_F(Listener, RemindersSkipWhatHasPassedToday) {
     EXPECT_EQ(int(plannedNotifications().size()), rows * 3);
 }
 
-TEST_F(StartUp, TheConsoleSendsLinesAndStepsAsideForPopupsAndLogouts) {
+TEST_F(StartUp, TheConsoleComesUpFoldedClearOfTheMainScreenAndUnfoldsToSendLines) {
     server.portal().dev = 1;
     playGrownRole();
+    App::dialog->closeAll();
+    open<GameFrontView>();
+    const auto handle = [&] { return ui.get("DebugPanelView._btnFold").boundsIn(*services.stage); };
+    // Folded, it is its handle alone, and that lies over no control of the main screen, in a small window or a large.
+    EXPECT_FALSE(ui.visible("DebugPanelView._tfArgs"));
+    EXPECT_FALSE(ui.canTap("DebugPanelView._btnAttr1"));
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+        services.stage->setSize(size.width(), size.height());
+        ui.rest();
+        EXPECT_TRUE(ui.canTap("DebugPanelView._btnFold")) << size.width();
+        EXPECT_EQ(controlsWithin(handle()), QStringList()) << size.width();
+    }
+
+    ui.tap("DebugPanelView._btnFold");
     ui.type("DebugPanelView._tfArgs", "player,ping,kept");
     ui.key(Qt::Key_Return);
     EXPECT_EQ(lastCall(), "player.ping(kept)");
@@ -331,6 +347,9 @@ TEST_F(StartUp, TheConsoleSendsLinesAndStepsAsideForPopupsAndLogouts) {
     ui.tap("DebugPanelView._cbClass.1");
     EXPECT_EQ(ui.text("DebugPanelView._tfArgs"),
               ui.text("DebugPanelView._cbClass") + "," + ui.text("DebugPanelView._cbMethod") + ",kept");
+    // A drag takes the fold's handle along.
+    EXPECT_EQ(handle().topLeft() - ui.get("DebugPanelView._cbClass").boundsIn(*services.stage).topLeft(),
+              QPointF(-DebugPanelUI::handleWidth - 6, -5));
 
     // It could lie over a popup's close button.
     ui.key(Qt::Key_Escape);
@@ -342,12 +361,23 @@ TEST_F(StartUp, TheConsoleSendsLinesAndStepsAsideForPopupsAndLogouts) {
     // The log window shares the meter's corner.
     ui.key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(services.stage->children().back().get(), static_cast<Node*>(App::log.get()));
+    ui.key(Qt::Key_L, Qt::ControlModifier);
+    // The notice of what came in is a popup too.
+    ui.tap("ItemAlertView._btnOk");
+    ui.rest();
+    ui.tap("DebugPanelView._btnFold");
+    EXPECT_FALSE(ui.canTap("DebugPanelView._btnAttr1"));
+    ui.tap("DebugPanelView._btnFold");
 
+    // Unfolded when the player left, it comes back folded with the next.
     App::sdk->logout();
     ui.rest();
     EXPECT_FALSE(ui.visible("DebugPanelView"));
     logIn();
     enterServer(sandbox::grownServer);
+    EXPECT_TRUE(ui.canTap("DebugPanelView._btnFold"));
+    EXPECT_FALSE(ui.visible("DebugPanelView._btnAttr1"));
+    ui.tap("DebugPanelView._btnFold");
     EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
 }
 

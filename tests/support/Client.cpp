@@ -1,5 +1,6 @@
 #include "support/Client.h"
 
+#include "Config.h"
 #include "core/global/MyLogManager.h"
 #include "core/global/SplashScreen.h"
 #include "routes/index.h"
@@ -69,6 +70,31 @@ QStringList Client::calls() const {
     for (const sandbox::Request& call : server.calls)
         texts << call.name + "(" + Value::list(call.arguments).toString() + ")";
     return texts;
+}
+
+QStringList Client::controlsWithin(QRectF area) const {
+    Node& screens = *App::dialog;
+    const QRectF surface = screens.toStage().mapRect(QRectF(0, 0, Config::STAGE_WIDTH, Config::STAGE_HEIGHT));
+    QStringList found;
+    for (double x = area.left() + 1; x < area.right(); x += 2)
+        for (double y = area.top() + 1; y < area.bottom(); y += 2) {
+            Node* hit = screens.hitTest(screens.parent()->fromStage({x, y}));
+            while (hit && !hit->onClick && !hit->solid())
+                hit = hit->parent();
+            if (!hit || hit->boundsIn(*services.stage).contains(surface))
+                continue;
+            QString name = hit->name;
+            for (const Node* named = hit; name.isEmpty() && named; named = named->parent())
+                name = named->name.isEmpty() ? name : named->name + " cell";
+            // The screen that holds it, which is the topmost named node below the screens' layer.
+            QString screen;
+            for (const Node* above = hit; above && above != &screens; above = above->parent())
+                screen = above->name.isEmpty() ? screen : above->name;
+            name = screen + "." + name;
+            if (!found.contains(name))
+                found << name;
+        }
+    return found;
 }
 
 int Client::timesHeard(const QString& soundId) const {

@@ -50,6 +50,9 @@ public:
     /// The calls that the sandbox got, oldest first, as "hero.ship(playerhero:hero_7,2)".
     QStringList calls() const;
     QString lastCall() const { return calls().value(calls().size() - 1); }
+    /// The screens' controls that take a tap within that part of the stage, as "View._btnX" or "View._mcList cell".
+    /// What spans the whole surface, such as a screen's ground or a cover, is no control.
+    QStringList controlsWithin(QRectF area) const;
     /// How often that effect has played.
     int timesHeard(const QString& soundId) const;
     bool playsMusic(const QString& soundId) const;

@@ -14,6 +14,8 @@ namespace {
 class Journey : public ClientTest {
 protected:
     void createRole() {
+        // With the developer's console, whose handle must stay clear of every step.
+        server.portal().dev = 1;
         launch();
         ui.tap("SplashScreen");
         ui.tap("LoginView._btnStart");
@@ -48,9 +50,10 @@ protected:
             ui.tap("BattleListInfoView._btnExec");
         else if (top == "BattleListView" && (!player().taskDict() || player().currentwar == "war_1.0"))
             ui.tap("BattleListView._mcWarList." + campaign::currentBattleId().section(u'.', 1));
-        else if (top == "GameFrontView")
+        else if (top == "GameFrontView") {
+            checkHandle(top);
             ui.tap("GameFrontView._mcMenu._btnBattle");
-        else
+        } else
             ui.tap(top + ".close");
     }
 
@@ -75,6 +78,7 @@ protected:
                 EXPECT_TRUE(ui.visible(step->button)) << qUtf8Printable(step->button) << " is hidden";
                 checkPointing(step->button);
                 checkReadable(step->word);
+                checkHandle(step->word);
                 followed << step->id;
             }
         }
@@ -109,6 +113,20 @@ protected:
             }
         tip.setVisible(true);
         EXPECT_EQ(crossed, QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";
+    }
+
+    /// The folded console's handle lies over no control of the screen, nor over the step's frame, bubble or arrow.
+    void checkHandle(const QString& where) {
+        const QRectF handle = ui.get("DebugPanelView._btnFold").boundsIn(*services.stage);
+        if (ui.visible("TaskTipView"))
+            for (const char* part : {"TaskTipView._btnTip", "TaskTipView._mcTip", "TaskTipView._mcArrow"}) {
+                const QRect covered = ui.get(part).boundsIn(*services.stage).toRect();
+                EXPECT_FALSE(covered.intersects(handle.toRect()))
+                    << "the handle covers " << part << " of " << qUtf8Printable(where) << " at " << covered.x() << " | "
+                    << covered.y() << " | " << covered.width() << " | " << covered.height();
+            }
+        else
+            EXPECT_EQ(controlsWithin(handle), QStringList()) << qUtf8Printable(where);
     }
 
     /// What a step's words are about stays readable beside the bubble and the arrow: controls by path, fixed texts

@@ -22,6 +22,7 @@ QString chosenId(const ComboBox& box, const auto& table) {
 } // namespace
 
 DebugPanelView::DebugPanelView() {
+    _btnFold.onClick = [this] { fold(_mcBody.visible()); };
     _cbClass.onSelect = [this](int index) { onClassSelect(index); };
     _cbMethod.onSelect = [this](int index) { onMethodSelect(index); };
     _tfArgs.onEnter = [this] { onCommandPress(); };
@@ -52,6 +53,11 @@ DebugPanelView::DebugPanelView() {
     _cbClass.setSelectedIndex(0);
     listNames(_cbAttruse, App::db->attruse);
     listNames(_cbCampaign, App::db->campaign);
+}
+
+void DebugPanelView::fold(bool folded) {
+    _mcBody.setVisible(!folded);
+    _btnFold.setLabel(folded ? "展\n开" : "收\n起");
 }
 
 void DebugPanelView::onClassSelect(int index) {

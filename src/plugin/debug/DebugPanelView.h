@@ -12,6 +12,9 @@ public:
     /// Nothing is sent while there is none.
     RtmfpConnection* connection = nullptr;
 
+    /// Folded, only the handle shows, and the console covers nothing else.
+    void fold(bool folded);
+
 private:
     void onClassSelect(int index);
     void onMethodSelect(int index);

@@ -236,12 +236,24 @@ void Gateway::onUserLogin() {
 
 void Gateway::showDeveloperTools() {
     if (!console) {
-        console = &App::stage->add<DebugPanelView>(at(700, 100).named("DebugPanelView"));
+        console = &App::stage->add<DebugPanelView>(at().named("DebugPanelView"));
         App::stage->add<FPS>(at().named("FPS"));
         App::dialog->popupsChanged.connect(life, [this] { placeConsole(); });
     }
     console->connection = connection.get();
+    // Every entry starts with it folded at its place, so that by default it covers nothing but its handle.
+    console->fold(true);
+    homeConsole();
     placeConsole();
+}
+
+void Gateway::homeConsole() {
+    // A gap of the main screen that is wide enough for the handle and that the tutorial leaves clear: between the
+    // lord's plate and the campaigns, below the ticker and above the line-up. It is a place on the surface, so it
+    // follows the surface's scale; the console itself keeps its size.
+    static constexpr QPointF gap{402, 60};
+    const QPointF place = App::dialog->toStage().map(gap);
+    console->setPos(place.x(), place.y());
 }
 
 void Gateway::placeConsole() {
@@ -290,6 +302,8 @@ void Gateway::onStageResize() {
         layer->setScale(surface.width() / Config::STAGE_WIDTH);
         layer->setPos(surface.x(), surface.y());
     }
+    if (console)
+        homeConsole();
 }
 
 LoadingView& Gateway::loading() const {

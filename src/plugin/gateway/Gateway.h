@@ -46,6 +46,7 @@ private:
     void onUserLogin();
     void showDeveloperTools();
     void placeConsole();
+    void homeConsole();
     void onReselectServer();
     void cleanSDK();
     void dropConnection();

@@ -47,10 +47,17 @@ const Scenes login{
          game.ui.tap("ArmySelectView._btnGet");
          game.ui.rest();
      }},
+    {"DebugPanelView-folded",
+     [](Client& game) {
+         game.services.stage->parameters.emplace_back("dev", "1");
+         game.enterGrown();
+     },
+     true},
     {"DebugPanelView",
      [](Client& game) {
          game.services.stage->parameters.emplace_back("dev", "1");
          game.enterGrown();
+         game.ui.tap("DebugPanelView._btnFold");
          game.ui.tap("DebugPanelView._btnLog");
          game.ui.tap("DebugPanelView._cbClass");
          game.ui.rest();
