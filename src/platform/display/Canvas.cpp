@@ -106,6 +106,59 @@ QRect Picture::visible() const {
     return shown;
 }
 
+const std::vector<QRect>& Picture::outline() const {
+    static QHash<std::pair<qint64, QRect>, std::vector<QRect>> found;
+    const QRect shown = visible();
+    const auto key = std::pair(image.cacheKey(), source);
+    if (const auto held = found.constFind(key); held != found.cend())
+        return *held;
+    if (found.size() > 4096)
+        found.clear();
+    if (shown.isEmpty() || !image.hasAlphaChannel())
+        return *found.insert(key, shown.isEmpty() ? std::vector<QRect>() : std::vector{shown});
+    const QImage pixels =
+        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    // Where each row shows anything.
+    std::vector<std::pair<int, int>> rows;
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        int left = shown.right() + 1, right = shown.left() - 1;
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            if (qAlpha(row[x]) != 0)
+                left = std::min(left, x), right = std::max(right, x);
+        rows.emplace_back(left, right);
+    }
+    constexpr int bandRows = 24;
+    std::vector<QRect> bands;
+    for (int top = 0; top < int(rows.size()); top += bandRows) {
+        const int bottom = std::min(int(rows.size()), top + bandRows) - 1;
+        // A smoothed pixel also takes from the rows and the columns beside it.
+        int left = shown.right() + 1, right = shown.left() - 1;
+        for (int y = std::max(0, top - 1); y <= std::min(int(rows.size()) - 1, bottom + 1); ++y)
+            left = std::min(left, rows[y].first), right = std::max(right, rows[y].second);
+        const QRect whole(shown.left(), shown.top() + top, shown.width(), bottom - top + 1);
+        bands.push_back(left > right ? QRect()
+                                     : QRect(left - 1, whole.top(), right - left + 3, whole.height()) & whole);
+    }
+    return *found.insert(key, bands);
+}
+
+QRegion Picture::outlineOn(const QRectF& target, const QTransform& transform, const QRect& within) const {
+    const double scaleX = target.width() / source.width(), scaleY = target.height() / source.height();
+    QRegion shape;
+    for (const QRect& band : outline()) {
+        const QRectF drawn(target.x() + (band.x() - source.x()) * scaleX, target.y() + (band.y() - source.y()) * scaleY,
+                           band.width() * scaleX, band.height() * scaleY);
+        // Where bands meet, the region takes a row once.
+        const QRect onDevice = transform.mapRect(drawn).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (!band.isEmpty() && (within.isEmpty() || onDevice.intersects(within)))
+            shape += onDevice;
+    }
+    return within.isEmpty() ? shape : shape & within;
+}
+
 QRectF Picture::visibleIn(const QRectF& target) const {
     if (source.isEmpty())
         return {};
@@ -135,8 +188,18 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
         const QRect shown = picture.visible();
         if (shown.isEmpty())
             return;
+        const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect();
+        const QRegion within = transform.isRotating() ? QRegion() : picture.outlineOn(target, transform, area);
+        if (!transform.isRotating() && within.isEmpty())
+            return;
         draw([&](QPainter& device) {
             device.setRenderHint(QPainter::Antialiasing, false);
+            // Scaling costs as much in a figure's transparent corners as in the figure.
+            if (!transform.isRotating()) {
+                device.resetTransform();
+                device.setClipRegion(within, Qt::IntersectClip);
+                device.setTransform(transform);
+            }
             device.drawImage(picture.visibleIn(target), picture.image, shown);
         });
         return;

@@ -2,8 +2,10 @@
 
 #include <QCache>
 #include <QImage>
+#include <QRegion>
 #include <QTransform>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -31,6 +33,12 @@ struct Picture {
     QRect visible() const;
     /// The share of `target` that the visible part takes when the whole picture is drawn there.
     QRectF visibleIn(const QRectF& target) const;
+    /// The visible part cut into bands of rows, each as wide as what shows in it and in the rows beside it, so that
+    /// a figure's outline is followed more closely than by one rectangle. Found once for each picture.
+    const std::vector<QRect>& outline() const;
+    /// Where the outline's bands lie on the device when the whole picture is drawn at `target`, with a pixel more
+    /// on each side for smoothing and rounding.
+    QRegion outlineOn(const QRectF& target, const QTransform& transform, const QRect& within = {}) const;
 };
 
 enum class Tint { None, Bright, Dim, Grey };

@@ -239,9 +239,30 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         damage += QRegion(before) + painted;
 }
 
-void Node::paintTree(const Canvas& outer, const QRect& area) const {
+void Node::findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Node*& cover) const {
     if (!shows() || !painted.intersects(area))
         return;
+    const QTransform transform = toParent() * outer;
+    if (clip)
+        within &= transform.mapRect(*clip).toAlignedRect();
+    if (!within.contains(area))
+        return;
+    alpha *= std::min(opacity, 1.0);
+    if (alpha >= 1 && covers(transform, area))
+        cover = this;
+    for (const auto& child : childNodes)
+        child->findCover(transform, alpha, within, area, cover);
+}
+
+void Node::paintTree(const Canvas& outer, const QRect& area, const Node*& cover) const {
+    if (!shows() || !painted.intersects(area))
+        return;
+    // Before the cover in the order of painting: all of it lies beneath, unless the cover is one of its own.
+    if (cover && cover != this && !contains(*cover))
+        return;
+    const bool beneath = cover && cover != this;
+    if (cover == this)
+        cover = nullptr;
     const Tint own = isGrey || isDisabled ? Tint::Grey : tint();
     const Canvas canvas{outer.painter,
                         outer.cache,
@@ -253,9 +274,10 @@ void Node::paintTree(const Canvas& outer, const QRect& area) const {
         canvas.painter.save();
         canvas.painter.setClipRect(canvas.transform.mapRect(*clip).toAlignedRect(), Qt::IntersectClip);
     }
-    paint(canvas);
+    if (!beneath)
+        paint(canvas);
     for (const auto& child : childNodes)
-        child->paintTree(canvas, area);
+        child->paintTree(canvas, area, cover);
     if (clip)
         canvas.painter.restore();
 }

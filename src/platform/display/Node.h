@@ -131,6 +131,8 @@ protected:
     /// All that paint() may touch; empty for a node that paints nothing itself.
     virtual QRectF paintedRect() const { return {}; }
     virtual void paint(const Canvas&) const {}
+    /// Paints every pixel of `area`, on the device, opaque: what lies beneath need not be painted there.
+    virtual bool covers(const QTransform& /*transform*/, const QRect& /*area*/) const { return false; }
     virtual Tint tint() const { return Tint::None; }
     virtual void resized() {}
     virtual void childAdded(Node&) {}
@@ -175,7 +177,10 @@ private:
     void listen(Pointer type, Callback<PointerEvent&> listener);
     void deliver(PointerEvent& event);
     void collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage);
-    void paintTree(const Canvas& outer, const QRect& area) const;
+    /// The last node, in the order of painting, that covers `area`.
+    void findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Node*& cover) const;
+    /// Paints nothing that lies beneath `cover`, and clears it on reaching it.
+    void paintTree(const Canvas& outer, const QRect& area, const Node*& cover) const;
 
     Node* parentNode = nullptr;
     std::vector<std::shared_ptr<Node>> childNodes;

@@ -15,6 +15,10 @@ void Rectangle::paint(const Canvas& canvas) const {
     });
 }
 
+bool Rectangle::covers(const QTransform& transform, const QRect& area) const {
+    return props.radius == 0 && !transform.isRotating() && transform.mapRect(rect()).toRect().contains(area);
+}
+
 void Lines::addLine(QPointF from, QPointF to, QRgb colour, double thickness) {
     strokes.push_back({{from, to}, colour, thickness});
     covered |= QRectF(from, to).normalized().adjusted(-thickness, -thickness, thickness, thickness);

@@ -20,6 +20,7 @@ public:
 protected:
     QRectF paintedRect() const override { return rect(); }
     void paint(const Canvas& canvas) const override;
+    bool covers(const QTransform& transform, const QRect& area) const override;
 
 private:
     Props props;

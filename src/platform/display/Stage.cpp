@@ -132,12 +132,17 @@ void Stage::render(QPainter& painter, const QRegion& region) {
     // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
     constexpr int band = 64;
     for (const QRect& whole : region) {
+        // Under a backdrop that fills the rectangle, nothing need be painted: not even the black.
+        const Node* cover = nullptr;
+        findCover({}, 1, rect().toRect(), whole, cover);
         for (int top = whole.top(); top <= whole.bottom(); top += band) {
             const QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
             painter.save();
             painter.setClipRect(area);
-            painter.fillRect(area, Qt::black);
-            paintTree({painter, cache}, area);
+            if (!cover)
+                painter.fillRect(area, Qt::black);
+            const Node* beneathUntil = cover;
+            paintTree({painter, cache}, area, beneathUntil);
             painter.restore();
         }
     }

@@ -36,3 +36,11 @@ QRectF Image::drawnRect() const {
 void Image::paint(const Canvas& canvas) const {
     canvas.drawPicture(picture(), drawnRect(), grid);
 }
+
+bool Image::covers(const QTransform& transform, const QRect& area) const {
+    const Picture shown = picture();
+    if (grid || shown.image.isNull() || shown.image.hasAlphaChannel() || transform.isRotating())
+        return false;
+    // Its edges may be rounded or smoothed by a pixel.
+    return transform.mapRect(drawnRect()).toRect().adjusted(1, 1, -1, -1).contains(area);
+}

@@ -39,6 +39,7 @@ protected:
     QSizeF contentSize() const override { return picture().source.size().expandedTo({0, 0}); }
     QRectF paintedRect() const override;
     void paint(const Canvas& canvas) const override;
+    bool covers(const QTransform& transform, const QRect& area) const override;
     void removedFromStage() override { source.rest(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/Image.h"
 #include "base/Random.h"
+#include "display/Shape.h"
 #include "support/StageTest.h"
 
 #include <QPainter>
@@ -66,30 +67,95 @@ TEST_F(Images, AChangeRepaintsOnlyAroundWhatShows) {
     EXPECT_TRUE(QRect(137, 127, 26, 36).contains(damage));
 }
 
+/// A figure that is wide in its middle and narrow at its ends, with a soft edge all round.
+QImage spindle(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(230, 120, 40, 200));
+    painter.drawPolygon(QPolygonF({{size.width() * 0.7, 3},
+                                   {size.width() - 4.0, size.height() * 0.5},
+                                   {size.width() * 0.2, size.height() - 3.0},
+                                   {4, size.height() * 0.45}}));
+    return image;
+}
+
 TEST_F(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
     const QImage strip = figure({200, 100}, QRect(120, 12, 50, 70));
-    const Picture picture = Picture::cell(strip, 1, 2, 1);
+    const Picture pictures[] = {Picture::cell(strip, 1, 2, 1), Picture{spindle({90, 130})}};
     const QRectF target(-20, -60, 100, 100);
     const QTransform transforms[] = {QTransform(1.37, 0, 0, 1.01, 200, 150), QTransform(-2.6, 0, 0, 2.6, 400, 200),
+                                     QTransform(0.55, 0, 0, -0.9, 150, 300),
                                      QTransform().translate(300, 200).rotate(17).scale(1.2, 1.2)};
     PictureCache cache;
     QImage plain(640, 480, QImage::Format_RGB32);
     plain.fill(Qt::darkGreen);
-    for (int which = 0; which < 3; ++which) {
-        const QTransform& transform = transforms[which];
-        QImage drawn = plain.copy(), whole = plain.copy();
-        {
-            QPainter painter(&drawn);
-            Canvas{painter, cache, transform, 0.8, Tint::None, true}.drawPicture(picture, target);
-            QPainter reference(&whole);
-            reference.setTransform(transform);
-            reference.setOpacity(0.8);
-            reference.setRenderHint(QPainter::SmoothPixmapTransform);
-            reference.drawImage(target, picture.image, picture.source);
+    for (const Picture& picture : pictures) {
+        for (const QTransform& transform : transforms) {
+            QImage drawn = plain.copy(), whole = plain.copy();
+            {
+                QPainter painter(&drawn);
+                Canvas{painter, cache, transform, 0.8, Tint::None, true}.drawPicture(picture, target);
+                QPainter reference(&whole);
+                reference.setTransform(transform);
+                reference.setOpacity(0.8);
+                reference.setRenderHint(QPainter::SmoothPixmapTransform);
+                reference.drawImage(target, picture.image, picture.source);
+            }
+            // The painter rounds the mapping of a part a little differently from that of the whole.
+            EXPECT_LE(largestDifference(drawn, whole), 4) << picture.image.width() << " " << transform.m11();
+            EXPECT_NE(drawn, plain) << picture.image.width() << " " << transform.m11();
         }
-        // The painter rounds the mapping of a part a little differently from that of the whole.
-        EXPECT_LE(largestDifference(drawn, whole), 4) << which;
-        EXPECT_NE(drawn, plain) << which;
+    }
+}
+
+/// Counts its paints.
+class Counted : public Rectangle {
+public:
+    using Rectangle::Rectangle;
+    mutable int paints = 0;
+
+protected:
+    void paint(const Canvas& canvas) const override {
+        ++paints;
+        Rectangle::paint(canvas);
+    }
+};
+
+TEST_F(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
+    QImage opaque(200, 200, QImage::Format_RGB32);
+    opaque.fill(Qt::blue);
+    runtime.assets.addBitmap("opaque", opaque);
+    runtime.assets.addBitmap("figure", figure({200, 200}, QRect(0, 0, 200, 200)));
+    const struct Case {
+        const char* what;
+        const char* skin;
+        std::function<void(Image&)> change;
+        bool hidden;
+    } cases[] = {
+        {"opaque over all of it", "opaque", [](Image&) {}, true},
+        {"faded", "opaque", [](Image& back) { back.setAlpha(0.99); }, false},
+        {"turned", "opaque", [](Image& back) { back.setRotation(3); }, false},
+        {"beside it", "opaque", [](Image& back) { back.setX(30); }, false},
+        {"with its own alpha", "figure", [](Image&) {}, false},
+        {"hidden", "opaque", [](Image& back) { back.setVisible(false); }, false},
+    };
+    for (const Case& one : cases) {
+        stage.removeChildren();
+        auto& beneath = stage.add<Counted>(at(20, 20, 20, 20), {.colour = 0xff0000});
+        one.change(stage.add<Image>(at(), {one.skin}));
+        auto& above = stage.add<Counted>(at(30, 30, 4, 4), {.colour = 0x00ff00});
+        ui.picture();
+        beneath.paints = above.paints = 0;
+        beneath.setColour(0xee0000);
+        const QImage shown = ui.picture();
+        EXPECT_EQ(beneath.paints == 0, one.hidden) << one.what;
+        EXPECT_EQ(above.paints, 1) << one.what;
+        EXPECT_EQ(shown.pixel(31, 31), qRgb(0, 255, 0)) << one.what;
+        if (one.hidden)
+            EXPECT_EQ(shown.pixel(22, 22), qRgb(0, 0, 255)) << one.what;
     }
 }
 
