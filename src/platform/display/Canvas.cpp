@@ -193,7 +193,7 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
         if (!transform.isRotating() && within.isEmpty())
             return;
         draw([&](QPainter& device) {
-            device.setRenderHint(QPainter::Antialiasing, false);
+            device.setRenderHint(QPainter::Antialiasing, transform.isRotating());
             // Scaling costs as much in a figure's transparent corners as in the figure.
             if (!transform.isRotating()) {
                 device.resetTransform();

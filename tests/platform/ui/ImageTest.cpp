@@ -23,13 +23,16 @@ QImage figure(QSize size, QRect blob) {
 }
 
 int largestDifference(const QImage& one, const QImage& other) {
+    const QImage a = one.convertToFormat(QImage::Format_RGB32), b = other.convertToFormat(QImage::Format_RGB32);
     int largest = 0;
-    for (int y = 0; y < one.height(); ++y)
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
-            largest = std::max(
-                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb*>(a.constScanLine(y)),
+                   *right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            largest =
+                std::max({largest, std::abs(qRed(left[x]) - qRed(right[x])),
+                          std::abs(qGreen(left[x]) - qGreen(right[x])), std::abs(qBlue(left[x]) - qBlue(right[x]))});
+    }
     return largest;
 }
 
@@ -162,21 +165,37 @@ TEST_F(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
 TEST_F(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
     runtime.assets.addBitmap("figure", figure({80, 100}, QRect(25, 10, 30, 80)));
     runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
-    Random random(11);
-    std::vector<Image*> images;
-    for (int i = 0; i < 8; ++i)
-        images.push_back(&stage.add<Image>(at(random.below(500), random.below(350)), {i % 3 ? "figure" : "glow"}));
-    for (int step = 0; step < 200; ++step) {
-        Image& image = *random.pick(images);
-        const std::function<void()> changes[] = {
-            [&] { image.setScale(0.6 + random.below(10) / 5.0); }, [&] { image.setAlpha(random.below(5) / 4.0); },
-            [&] { image.setPos(random.below(500), random.below(350)); }, [&] { image.raise(); }};
-        random.pick(changes)();
-        const QImage partial = ui.picture();
-        QImage full(partial.size(), partial.format());
-        QPainter painter(&full);
-        stage.render(painter, full.rect());
-        ASSERT_TRUE(partial == full) << "step " << step;
+    // A turned picture's smoothed edge comes out a few levels apart where a repaint cuts it.
+    const struct Case {
+        const char* what;
+        bool turns;
+        int leeway;
+    } cases[] = {{"moves, scales, fades and reorders", false, 0}, {"with turns and scaling tweens", true, 6}};
+    for (const Case& one : cases) {
+        stage.removeChildren();
+        Random random(11);
+        std::vector<Image*> images;
+        for (int i = 0; i < 8; ++i)
+            images.push_back(&stage.add<Image>(at(random.below(500), random.below(350)), {i % 3 ? "figure" : "glow"}));
+        for (int step = 0; step < 300; ++step) {
+            Image& image = *random.pick(images);
+            const std::function<void()> changes[] = {
+                [&] { image.setScale(0.6 + random.below(10) / 5.0); },
+                [&] { image.setAlpha(random.below(5) / 4.0); },
+                [&] { image.setPos(random.below(500), random.below(350)); },
+                [&] { image.raise(); },
+                [&] { image.setRotation(random.below(90)); },
+                [&] { runtime.tweens.to(life, image, 0.5, {.scale = 0.6 + random.below(10) / 5.0}); }};
+            changes[random.below(one.turns ? 6 : 4)]();
+            if (one.turns)
+                ui.advance(random.below(200));
+            const QImage partial = ui.picture();
+            QImage full(partial.size(), partial.format());
+            QPainter painter(&full);
+            stage.render(painter, full.rect());
+            if (partial != full)
+                ASSERT_LE(largestDifference(partial, full), one.leeway) << one.what << ", step " << step;
+        }
     }
 }
 
