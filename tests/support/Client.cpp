@@ -78,14 +78,10 @@ QStringList Client::controlsWithin(QRectF area) const {
     QStringList found;
     for (double x = area.left() + 1; x < area.right(); x += 2)
         for (double y = area.top() + 1; y < area.bottom(); y += 2) {
-            Node* hit = screens.hitTest(screens.parent()->fromStage({x, y}));
-            while (hit && !hit->onClick && !hit->solid())
-                hit = hit->parent();
+            Node* hit = tapTaker(screens.hitTest(screens.parent()->fromStage({x, y})));
             if (!hit || hit->boundsIn(*services.stage).contains(surface))
                 continue;
-            QString name = hit->name;
-            for (const Node* named = hit; name.isEmpty() && named; named = named->parent())
-                name = named->name.isEmpty() ? name : named->name + " cell";
+            QString name = controlName(*hit);
             // The screen that holds it, which is the topmost named node below the screens' layer.
             QString screen;
             for (const Node* above = hit; above && above != &screens; above = above->parent())
@@ -95,6 +91,19 @@ QStringList Client::controlsWithin(QRectF area) const {
                 found << name;
         }
     return found;
+}
+
+Node* Client::tapTaker(Node* hit, const Node* stop) {
+    while (hit && !hit->onClick && !hit->solid() && !(stop && stop->contains(*hit)))
+        hit = hit->parent();
+    return hit;
+}
+
+QString Client::controlName(const Node& control) {
+    for (const Node* named = &control; named; named = named->parent())
+        if (!named->name.isEmpty())
+            return named == &control ? named->name : named->name + " cell";
+    return {};
 }
 
 int Client::timesHeard(const QString& soundId) const {

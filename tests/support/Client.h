@@ -53,6 +53,11 @@ public:
     /// The screens' controls that take a tap within that part of the stage, as "View._btnX" or "View._mcList cell".
     /// What spans the whole surface, such as a screen's ground or a cover, is no control.
     QStringList controlsWithin(QRectF area) const;
+    /// What takes a tap that lands on `hit`: it or the nearest parent that listens or is solid. A node within `stop`
+    /// takes it as it is.
+    static Node* tapTaker(Node* hit, const Node* stop = nullptr);
+    /// A control's own name, or its nearest named parent's followed by " cell".
+    static QString controlName(const Node& control);
     /// How often that effect has played.
     int timesHeard(const QString& soundId) const;
     bool playsMusic(const QString& soundId) const;

@@ -100,16 +100,11 @@ protected:
         for (double x = 44; x <= 100; x += 4)
             for (double y = 6; y <= 62; y += 4) {
                 // Within the served screen: a popup's mask as it fades hides nothing that matters here.
-                Node* hit = screen.hitTest(screen.parent()->fromStage(arrow.map(QPointF(x, y))));
-                while (hit && !hit->onClick && !hit->solid() && !target.contains(*hit))
-                    hit = hit->parent();
+                Node* hit = tapTaker(screen.hitTest(screen.parent()->fromStage(arrow.map(QPointF(x, y)))), &target);
                 // A card that the target lies on, such as its list row, is part of what the arrow points at.
                 const bool under = hit && hit->boundsIn(stage).contains(target.boundsIn(stage));
-                QString name = hit ? hit->name : QString();
-                for (const Node* named = hit; name.isEmpty() && named; named = named->parent())
-                    name = named->name.isEmpty() ? name : named->name + " cell";
-                if (hit && !target.contains(*hit) && !under && !crossed.contains(name))
-                    crossed << name;
+                if (hit && !target.contains(*hit) && !under && !crossed.contains(controlName(*hit)))
+                    crossed << controlName(*hit);
             }
         tip.setVisible(true);
         EXPECT_EQ(crossed, QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";

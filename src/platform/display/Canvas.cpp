@@ -66,6 +66,25 @@ QImage sliced(const QImage& source, Grid grid, QSize size, double scale) {
     return result;
 }
 
+/// For each row of `within`, its first and last column that is not fully transparent; the first lies past the last
+/// in a row with none.
+std::vector<std::pair<int, int>> shownColumns(const QImage& image, const QRect& within) {
+    const QImage pixels =
+        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::pair<int, int>> rows;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        int left = within.right() + 1, right = within.left() - 1;
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qAlpha(row[x]) != 0)
+                left = std::min(left, x), right = std::max(right, x);
+        rows.emplace_back(left, right);
+    }
+    return rows;
+}
+
 } // namespace
 
 Picture Picture::cell(const QImage& strip, int index, int columns, int rows) {
@@ -83,19 +102,13 @@ QRect Picture::visible() const {
     const auto key = std::pair(image.cacheKey(), within);
     if (const auto held = found.constFind(key); held != found.cend())
         return *held;
-    const QImage pixels =
-        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
-            ? image
-            : image.convertToFormat(QImage::Format_ARGB32);
     int left = within.right() + 1, right = within.left() - 1, top = within.bottom() + 1, bottom = within.top() - 1;
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
+    const auto rows = shownColumns(image, within);
+    for (int y = 0; y < int(rows.size()); ++y) {
+        if (rows[y].first > rows[y].second)
+            continue;
+        left = std::min(left, rows[y].first), right = std::max(right, rows[y].second);
+        top = std::min(top, within.top() + y), bottom = std::max(bottom, within.top() + y);
     }
     const QRect shown =
         left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & within;
@@ -116,20 +129,7 @@ const std::vector<QRect>& Picture::outline() const {
         found.clear();
     if (shown.isEmpty() || !image.hasAlphaChannel())
         return *found.insert(key, shown.isEmpty() ? std::vector<QRect>() : std::vector{shown});
-    const QImage pixels =
-        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
-            ? image
-            : image.convertToFormat(QImage::Format_ARGB32);
-    // Where each row shows anything.
-    std::vector<std::pair<int, int>> rows;
-    for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        int left = shown.right() + 1, right = shown.left() - 1;
-        for (int x = shown.left(); x <= shown.right(); ++x)
-            if (qAlpha(row[x]) != 0)
-                left = std::min(left, x), right = std::max(right, x);
-        rows.emplace_back(left, right);
-    }
+    const auto rows = shownColumns(image, shown);
     constexpr int bandRows = 24;
     std::vector<QRect> bands;
     for (int top = 0; top < int(rows.size()); top += bandRows) {
@@ -151,7 +151,7 @@ QRegion Picture::outlineOn(const QRectF& target, const QTransform& transform, co
     for (const QRect& band : outline()) {
         const QRectF drawn(target.x() + (band.x() - source.x()) * scaleX, target.y() + (band.y() - source.y()) * scaleY,
                            band.width() * scaleX, band.height() * scaleY);
-        // Where bands meet, the region takes a row once.
+        // Where bands overlap, the region holds a pixel once, so nothing is drawn twice.
         const QRect onDevice = transform.mapRect(drawn).toAlignedRect().adjusted(-1, -1, 1, 1);
         if (!band.isEmpty() && (within.isEmpty() || onDevice.intersects(within)))
             shape += onDevice;
