@@ -1,3 +1,4 @@
+#include "game/common/group/hero/HeroShowView.h"
 #include "game/ui/Kit.h"
 #include "routes/battle.h"
 #include "routes/hero.h"
@@ -52,6 +53,14 @@ void quieten(Node& node) {
         quieten(*child);
 }
 
+void holdBreath(Node& node) {
+    if (dynamic_cast<HeroShowView*>(&node))
+        for (const auto& child : node.children())
+            Runtime::current().tweens.kill(*child);
+    for (const auto& child : node.children())
+        holdBreath(*child);
+}
+
 /// The main screen's heroes breathe; an iteration repaints one frame in which a breath moved them. The glows are put
 /// out so that they do not take part.
 void frame_breath(benchmark::State& state) {
@@ -64,6 +73,24 @@ void frame_breath(benchmark::State& state) {
         for (int frames = 0; !game.services.stage->needsPaint(); ++frames) {
             if (frames > 30)
                 return state.SkipWithError("the heroes stopped breathing");
+            game.ui.advance(game.services.runtime.frameInterval);
+        }
+        state.ResumeTiming();
+        game.ui.picture();
+    }
+}
+
+/// The main screen's glows pulse; an iteration repaints one frame of the pulse, with the heroes holding their breath.
+void frame_pulse(benchmark::State& state) {
+    Playing game;
+    holdBreath(*game.services.stage);
+    game.ui.rest();
+    game.ui.picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int frames = 0; !game.services.stage->needsPaint(); ++frames) {
+            if (frames > 30)
+                return state.SkipWithError("the glows stopped pulsing");
             game.ui.advance(game.services.runtime.frameInterval);
         }
         state.ResumeTiming();
@@ -122,6 +149,7 @@ void list_long(benchmark::State& state) {
 BENCHMARK(frame_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(frame_main)->Unit(benchmark::kMillisecond);
 BENCHMARK(frame_breath)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(frame_pulse)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(frame_fight)->Unit(benchmark::kMillisecond)->Iterations(1500);
 BENCHMARK(list_short)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(list_long)->Unit(benchmark::kMillisecond)->Iterations(2000);

@@ -24,6 +24,12 @@ void Node::setSize(double width, double height) {
         resized();
 }
 
+void Node::setAlpha(double alpha) {
+    const bool clean = !dirty || onlyFaded;
+    if (change(opacity, alpha))
+        onlyFaded = clean;
+}
+
 void Node::setAutoAlpha(double alpha) {
     setAlpha(alpha);
     setVisible(alpha > 0);
@@ -211,18 +217,20 @@ Node* Node::hitTest(QPointF point) {
 
 void Node::invalidate() {
     dirty = true;
+    onlyFaded = false;
     if (!shows() && painted.isEmpty())
         return;
     for (Node* node = parentNode; node && node->shows(); node = node->parentNode)
         node->dirtyBelow = true;
 }
 
-void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage) {
+void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage,
+                         std::vector<std::weak_ptr<Node>>* fades) {
     if (!covered && !dirty && !dirtyBelow)
         return;
     const QRect before = std::exchange(painted, {});
-    const bool reports = dirty && !covered;
-    dirty = dirtyBelow = false;
+    const bool reports = dirty && !covered, fadesOnly = reports && onlyFaded && !dirtyBelow;
+    dirty = dirtyBelow = onlyFaded = false;
     if (shows()) {
         const QTransform transform = toParent() * outer;
         if (clip)
@@ -231,31 +239,38 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         if (const QRectF own = paintedRect(); !own.isEmpty())
             painted = transform.mapRect(own).toAlignedRect().adjusted(-1, -1, 1, 1) & within;
         for (const auto& child : childNodes) {
-            child->collectDamage(transform, within, covered || reports, damage);
+            child->collectDamage(transform, within, covered || reports, damage, fades);
             painted |= child->painted;
         }
     }
-    if (reports)
+    if (!reports)
+        return;
+    if (fades && fadesOnly && painted == before && !painted.isEmpty())
+        fades->push_back(weak_from_this());
+    else
         damage += QRegion(before) + painted;
 }
 
-void Node::findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Node*& cover) const {
-    if (!shows() || !painted.intersects(area))
+void Node::findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Fading& fading,
+                     const Node*& cover) const {
+    const double own = opacityIn(fading);
+    if (!isVisible || own <= 0 || !painted.intersects(area))
         return;
     const QTransform transform = toParent() * outer;
     if (clip)
         within &= transform.mapRect(*clip).toAlignedRect();
     if (!within.contains(area))
         return;
-    alpha *= std::min(opacity, 1.0);
+    alpha *= own;
     if (alpha >= 1 && covers(transform, area))
         cover = this;
     for (const auto& child : childNodes)
-        child->findCover(transform, alpha, within, area, cover);
+        child->findCover(transform, alpha, within, area, fading, cover);
 }
 
-void Node::paintTree(const Canvas& outer, const QRect& area, const Node*& cover) const {
-    if (!shows() || !painted.intersects(area))
+void Node::paintTree(const Canvas& outer, const QRect& area, const Fading& fading, const Node*& cover) const {
+    const double opacityHere = opacityIn(fading);
+    if (!isVisible || opacityHere <= 0 || !painted.intersects(area))
         return;
     // Before the cover in the order of painting: all of it lies beneath, unless the cover is one of its own.
     if (cover && cover != this && !contains(*cover))
@@ -267,7 +282,7 @@ void Node::paintTree(const Canvas& outer, const QRect& area, const Node*& cover)
     const Canvas canvas{outer.painter,
                         outer.cache,
                         toParent() * outer.transform,
-                        outer.alpha * std::min(opacity, 1.0),
+                        outer.alpha * opacityHere,
                         std::max(outer.tint, own),
                         outer.scaling || isScaling};
     if (clip) {
@@ -277,7 +292,7 @@ void Node::paintTree(const Canvas& outer, const QRect& area, const Node*& cover)
     if (!beneath)
         paint(canvas);
     for (const auto& child : childNodes)
-        child->paintTree(canvas, area, cover);
+        child->paintTree(canvas, area, fading, cover);
     if (clip)
         canvas.painter.restore();
 }

@@ -9,6 +9,13 @@
 #include <variant>
 
 class Stage;
+class Node;
+
+/// One node painted at an opacity other than its own, and the rest as they are: a fade's two ends.
+struct Fading {
+    const Node* node = nullptr;
+    double opacity = 0;
+};
 
 /// One element of the display tree. Nodes are made with std::make_shared or add<T>(); a parent keeps its children
 /// alive, and one that is removed lasts until the frame's end.
@@ -56,7 +63,7 @@ public:
     void setRotation(double clockwise) { change(degrees, clockwise); }
     /// The point, in its own coordinates, that scaling and turning leave in place.
     void setPivot(QPointF point) { change(pivot, point); }
-    void setAlpha(double alpha) { change(opacity, alpha); }
+    void setAlpha(double alpha);
     /// Also hides the node at 0 and shows it above.
     void setAutoAlpha(double alpha);
     void setVisible(bool visible);
@@ -176,11 +183,18 @@ private:
     bool shows() const { return isVisible && opacity > 0; }
     void listen(Pointer type, Callback<PointerEvent&> listener);
     void deliver(PointerEvent& event);
-    void collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage);
+    /// Nodes whose only change is their opacity go to `fades`, when given, rather than into `damage`.
+    void collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage,
+                       std::vector<std::weak_ptr<Node>>* fades);
+    /// Its opacity, or the one `fading` gives it.
+    double opacityIn(const Fading& fading) const {
+        return this == fading.node ? fading.opacity : std::min(opacity, 1.0);
+    }
     /// The last node, in the order of painting, that covers `area`.
-    void findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Node*& cover) const;
+    void findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Fading& fading,
+                   const Node*& cover) const;
     /// Paints nothing that lies beneath `cover`, and clears it on reaching it.
-    void paintTree(const Canvas& outer, const QRect& area, const Node*& cover) const;
+    void paintTree(const Canvas& outer, const QRect& area, const Fading& fading, const Node*& cover) const;
 
     Node* parentNode = nullptr;
     std::vector<std::shared_ptr<Node>> childNodes;
@@ -191,6 +205,8 @@ private:
     bool isVisible = true, isGrey = false, isDisabled = false, isScaling = false;
     bool takesInput = true, childrenTakeInput = true, isSolid = false;
     bool isOnStage = false, dirty = true, dirtyBelow = false;
+    /// Since the damage was last collected, its opacity is all that changed.
+    bool onlyFaded = false;
     /// What the node and its children last covered on the device.
     QRect painted;
 };

@@ -119,30 +119,107 @@ void Stage::setFocus(Node* node) {
 }
 
 QRegion Stage::takeDamage() {
-    collectDamage({}, rect().toRect(), false, damage);
+    std::vector<std::weak_ptr<Node>> fades;
+    collectDamage({}, rect().toRect(), false, damage, &fades);
+    QRegion changed = std::exchange(damage, {}), faded;
+    // A fade of a large part of the screen would keep two large pictures for little.
+    const double mostFaded = width() * height() / 4;
+    for (const auto& weak : fades) {
+        const auto node = weak.lock();
+        const QRect area = node->painted;
+        if (double(area.width()) * area.height() > mostFaded) {
+            changed += area;
+            continue;
+        }
+        faded += area;
+        if (std::ranges::none_of(fading, [&](const auto& held) { return held.lock() == node; }))
+            fading.push_back(weak);
+    }
+    for (FadeEnds& ends : fadeEnds) {
+        QRegion others = changed;
+        for (const auto& weak : fading)
+            if (const auto node = weak.lock(); node && node != ends.node.lock())
+                others += node->painted;
+        ends.stale += others & ends.rect;
+    }
+    changed += faded;
     // Past a few pieces, walking the tree for each costs more than the pixels between them.
     constexpr int mostPieces = 48;
-    const QRegion changed = std::exchange(damage, {});
     return changed.rectCount() > mostPieces ? changed.boundingRect() : changed;
 }
 
 void Stage::render(QPainter& painter, const QRegion& region) {
-    collectDamage({}, rect().toRect(), false, damage);
+    collectDamage({}, rect().toRect(), false, damage, nullptr);
+    for (FadeEnds& ends : fadeEnds)
+        ends.stale += damage & ends.rect;
+    paintRegion(painter, region - paintFades(painter, region), {}, {});
+}
+
+QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
+    QRegion done;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const auto fades = std::exchange(fading, {});
+    for (const auto& weak : fades) {
+        const auto node = weak.lock();
+        if (!node || !node->isOnStage || node->painted.isEmpty())
+            continue;
+        // Where two fades overlap, the ends of neither hold the other's change: that part is painted as usual.
+        QRegion area = QRegion(node->painted) & region;
+        for (const auto& other : fades)
+            if (const auto held = other.lock(); held && held != node)
+                area -= held->painted;
+        if (area.isEmpty())
+            continue;
+        auto ends = std::ranges::find_if(fadeEnds, [&](const FadeEnds& held) { return held.node.lock() == node; });
+        if (ends == fadeEnds.end() || ends->rect != node->painted || ends->with.devicePixelRatio() != ratio) {
+            if (ends == fadeEnds.end())
+                ends = fadeEnds.insert(fadeEnds.end(), {node});
+            ends->rect = node->painted;
+            for (QImage* end : {&ends->without, &ends->with}) {
+                *end = QImage(ends->rect.size() * ratio, QImage::Format_RGB32);
+                end->setDevicePixelRatio(ratio);
+            }
+            ends->stale = ends->rect;
+        }
+        if (const QRegion stale = ends->stale & area; !stale.isEmpty()) {
+            for (const auto& [end, opacity] : {std::pair(&ends->without, 0.0), std::pair(&ends->with, 1.0)}) {
+                QPainter onto(end);
+                paintRegion(onto, stale, ends->rect.topLeft(), {node.get(), opacity});
+            }
+            ends->stale -= stale;
+        }
+        ends->unused = -1;
+        painter.save();
+        painter.setClipRegion(area);
+        painter.drawImage(ends->rect.topLeft(), ends->without);
+        painter.setOpacity(node->isVisible ? std::min(node->opacity, 1.0) : 0);
+        painter.drawImage(ends->rect.topLeft(), ends->with);
+        painter.restore();
+        done += area;
+    }
+    // A fade that has ended keeps its two ends for a while: a pulse may start again.
+    constexpr int keptFor = 30;
+    std::erase_if(fadeEnds, [](FadeEnds& ends) { return ends.node.expired() || ++ends.unused > keptFor; });
+    return done;
+}
+
+void Stage::paintRegion(QPainter& painter, const QRegion& region, QPoint origin, const Fading& fading) {
     // Qt's painter hands each blend of more than 95 rows to its thread pool and waits for it: a wake-up pair for
     // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
     constexpr int band = 64;
+    const Canvas canvas{painter, cache, QTransform::fromTranslate(-origin.x(), -origin.y())};
     for (const QRect& whole : region) {
         // Under a backdrop that fills the rectangle, nothing need be painted: not even the black.
         const Node* cover = nullptr;
-        findCover({}, 1, rect().toRect(), whole, cover);
+        findCover({}, 1, rect().toRect(), whole, fading, cover);
         for (int top = whole.top(); top <= whole.bottom(); top += band) {
             const QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
             painter.save();
-            painter.setClipRect(area);
+            painter.setClipRect(area.translated(-origin));
             if (!cover)
-                painter.fillRect(area, Qt::black);
+                painter.fillRect(area.translated(-origin), Qt::black);
             const Node* beneathUntil = cover;
-            paintTree({painter, cache}, area, beneathUntil);
+            paintTree(canvas, area, fading, beneathUntil);
             painter.restore();
         }
     }

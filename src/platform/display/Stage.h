@@ -76,9 +76,26 @@ private:
     Chain chainAt(QPointF position);
     void hover(const Chain& now);
     void resized() override;
+    /// Paints `region` of the stage onto a painter whose origin lies at `origin` on it.
+    void paintRegion(QPainter& painter, const QRegion& region, QPoint origin, const Fading& fading);
+    /// Paints what a fading node covers from its two ends, kept until what lies beneath or above it changes.
+    QRegion paintFades(QPainter& painter, const QRegion& region);
+
+    /// What a fading node covers, painted without it and with it at full opacity: any opacity between is a blend of
+    /// the two. Where `stale`, something else changed since.
+    struct FadeEnds {
+        std::weak_ptr<Node> node;
+        QRect rect;
+        QImage without, with;
+        QRegion stale;
+        int unused = 0;
+    };
 
     PictureCache cache;
     QRegion damage;
+    /// Nodes whose opacity alone changed since the last paint.
+    std::vector<std::weak_ptr<Node>> fading;
+    std::vector<FadeEnds> fadeEnds;
     Chain pressed, hovered;
     std::weak_ptr<Node> focused;
     QPointF lastPosition;

@@ -49,7 +49,7 @@ TEST_F(Display, PartialRepaintsAddUpToAFullOne) {
         QImage full(partial.size(), partial.format());
         QPainter painter(&full);
         stage.render(painter, full.rect());
-        ASSERT_TRUE(partial == full) << "step " << step;
+        ASSERT_LE(largestDifference(partial, full), fadeLeeway) << "step " << step;
     }
 }
 

@@ -22,20 +22,6 @@ QImage figure(QSize size, QRect blob) {
     return image;
 }
 
-int largestDifference(const QImage& one, const QImage& other) {
-    const QImage a = one.convertToFormat(QImage::Format_RGB32), b = other.convertToFormat(QImage::Format_RGB32);
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *left = reinterpret_cast<const QRgb*>(a.constScanLine(y)),
-                   *right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            largest =
-                std::max({largest, std::abs(qRed(left[x]) - qRed(right[x])),
-                          std::abs(qGreen(left[x]) - qGreen(right[x])), std::abs(qBlue(left[x]) - qBlue(right[x]))});
-    }
-    return largest;
-}
-
 TEST_F(Images, APictureKnowsTheRectangleThatShows) {
     QImage strip = figure({40, 20}, QRect(26, 5, 4, 3));
     strip.setPixel(0, 0, qRgba(9, 9, 9, 9));
@@ -162,6 +148,60 @@ TEST_F(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
     }
 }
 
+TEST_F(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) {
+    runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
+    auto& beneath = stage.add<Counted>(at(0, 0, 100, 100), {.colour = 0x802020});
+    auto& glow = stage.add<Image>(at(10, 10), {"glow"});
+    auto& other = stage.add<Image>(at(40, 30), {"glow"});
+    auto& above = stage.add<Counted>(at(30, 30, 8, 8), {.colour = 0x20e020});
+    const auto full = [&] {
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        return whole;
+    };
+    const auto apart = [&] {
+        const QImage shown = ui.picture();
+        return largestDifference(shown, full());
+    };
+    ui.picture();
+    glow.setAlpha(0.5);
+    ASSERT_LE(apart(), fadeLeeway) << "the two ends made";
+    beneath.paints = above.paints = 0;
+    glow.setAlpha(0.7);
+    const QImage shown = ui.picture();
+    EXPECT_EQ(beneath.paints + above.paints, 0);
+    ASSERT_LE(largestDifference(shown, full()), fadeLeeway) << "painted from its ends";
+
+    const struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"beneath it", [&] { beneath.setColour(0x2020a0); }},
+        {"above it", [&] { above.setColour(0xe0e020); }},
+        {"another fade over it", [&] { other.setAlpha(0.4); }},
+    };
+    QRgb late = 0x104010;
+    for (const Case& one : cases) {
+        glow.setAlpha(0.9);
+        one.change();
+        ASSERT_LE(apart(), fadeLeeway) << one.what;
+        glow.setAlpha(0.6);
+        ASSERT_LE(apart(), fadeLeeway) << one.what << ", then faded alone";
+        // Changed after the damage was taken, before the paint.
+        QImage screen = ui.picture();
+        glow.setAlpha(0.8);
+        const QRegion damage = stage.takeDamage();
+        one.change();
+        beneath.setColour(late += 0x302000);
+        QPainter painter(&screen);
+        stage.render(painter, damage);
+        const QRect area = damage.boundingRect();
+        ASSERT_LE(largestDifference(screen.copy(area), full().copy(area)), fadeLeeway) << one.what << ", late";
+        ui.picture();
+    }
+}
+
 TEST_F(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
     runtime.assets.addBitmap("figure", figure({80, 100}, QRect(25, 10, 30, 80)));
     runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
@@ -170,7 +210,7 @@ TEST_F(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
         const char* what;
         bool turns;
         int leeway;
-    } cases[] = {{"moves, scales, fades and reorders", false, 0}, {"with turns and scaling tweens", true, 6}};
+    } cases[] = {{"moves, scales, fades and reorders", false, fadeLeeway}, {"with turns and scaling tweens", true, 6}};
     for (const Case& one : cases) {
         stage.removeChildren();
         Random random(11);
