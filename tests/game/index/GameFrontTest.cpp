@@ -5,6 +5,9 @@
 #include "routes/event.h"
 #include "server/world/Holdings.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -29,6 +32,19 @@ struct GameFrontTest : GameTest {
         return names.join(u' ');
     }
 };
+
+TEST_F(GameFrontTest, AtRestWhatIsRepaintedInPartsLooksAsAWholePicture) {
+    // Glows pulse over the heroes' heads while the heroes breathe and the torches burn.
+    ui.picture();
+    for (int frame = 0; frame < 60; ++frame) {
+        ui.advance(services.runtime.frameInterval);
+        const QImage partial = ui.picture();
+        QImage whole(partial.size(), partial.format());
+        QPainter painter(&whole);
+        services.stage->render(painter, whole.rect());
+        ASSERT_LE(largestDifference(partial, whole), fadeLeeway) << "frame " << frame;
+    }
+}
 
 TEST_F(GameFrontTest, TheTopBarAndTheStripFollowThePlayer) {
     edit([](Turn& turn) {
