@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -46,56 +47,50 @@ void frame_main(benchmark::State& state) {
     }
 }
 
-void quieten(Node& node) {
+void everyNode(Node& node, const std::function<void(Node&)>& visit) {
+    visit(node);
+    for (const auto& child : node.children())
+        everyNode(*child, visit);
+}
+
+void putOutGlows(Node& node) {
     if (auto* glow = dynamic_cast<Glow*>(&node))
         glow->setPulsing(false);
-    for (const auto& child : node.children())
-        quieten(*child);
 }
 
 void holdBreath(Node& node) {
     if (dynamic_cast<HeroShowView*>(&node))
         for (const auto& child : node.children())
             Runtime::current().tweens.kill(*child);
-    for (const auto& child : node.children())
-        holdBreath(*child);
 }
 
-/// The main screen's heroes breathe; an iteration repaints one frame in which a breath moved them. The glows are put
-/// out so that they do not take part.
+/// The main screen at rest with `still` applied to every node; an iteration repaints one frame in which what still
+/// moves changed.
+void repaintAtRest(benchmark::State& state, void (*still)(Node&), const char* stopped) {
+    Playing game;
+    everyNode(*game.services.stage, still);
+    game.ui.rest();
+    game.ui.picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int frames = 0; !game.services.stage->needsPaint(); ++frames) {
+            if (frames > 30)
+                return state.SkipWithError(stopped);
+            game.ui.advance(game.services.runtime.frameInterval);
+        }
+        state.ResumeTiming();
+        game.ui.picture();
+    }
+}
+
+/// The heroes breathe, with the glows put out.
 void frame_breath(benchmark::State& state) {
-    Playing game;
-    quieten(*game.services.stage);
-    game.ui.rest();
-    game.ui.picture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int frames = 0; !game.services.stage->needsPaint(); ++frames) {
-            if (frames > 30)
-                return state.SkipWithError("the heroes stopped breathing");
-            game.ui.advance(game.services.runtime.frameInterval);
-        }
-        state.ResumeTiming();
-        game.ui.picture();
-    }
+    repaintAtRest(state, putOutGlows, "the heroes stopped breathing");
 }
 
-/// The main screen's glows pulse; an iteration repaints one frame of the pulse, with the heroes holding their breath.
+/// The glows pulse, with the heroes holding their breath.
 void frame_pulse(benchmark::State& state) {
-    Playing game;
-    holdBreath(*game.services.stage);
-    game.ui.rest();
-    game.ui.picture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int frames = 0; !game.services.stage->needsPaint(); ++frames) {
-            if (frames > 30)
-                return state.SkipWithError("the glows stopped pulsing");
-            game.ui.advance(game.services.runtime.frameInterval);
-        }
-        state.ResumeTiming();
-        game.ui.picture();
-    }
+    repaintAtRest(state, holdBreath, "the glows stopped pulsing");
 }
 
 /// An iteration is one frame; the fight starts again whenever it has ended.
