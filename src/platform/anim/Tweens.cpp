@@ -77,7 +77,18 @@ void Tweens::advance() {
     for (const auto& run : runs)
         if (resizes(run->from))
             if (const auto node = run->node.lock()) // a dropped completion may have been its last owner
-                setScaling(*node, true);
+                setScaling(*node, true, slight(*run));
+}
+
+/// A slight scaling, such as a breath, passes again and again through the same few sizes on the device.
+bool Tweens::slight(const Run& run) {
+    constexpr double most = 0.05;
+    if (run.from[Width] || run.from[Height])
+        return false;
+    return std::ranges::all_of(std::array{ScaleX, ScaleY}, [&](int property) {
+        const auto &from = run.from[property], &to = run.to[property];
+        return !from || !to || (*from != 0 && std::abs(*to / *from - 1) <= most);
+    });
 }
 
 void Tweens::step(Run& run) {
@@ -125,8 +136,9 @@ bool Tweens::scalesInvisibly(const Node& node, QPointF scale) {
                                });
 }
 
-void Tweens::setScaling(Node& node, bool scaling) {
+void Tweens::setScaling(Node& node, bool scaling, bool slightly) {
     node.change(node.isScaling, scaling);
+    node.change(node.scalesSlightly, scaling && slightly);
 }
 
 double Tweens::read(const Node& node, int property) {

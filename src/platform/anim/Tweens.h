@@ -53,7 +53,8 @@ private:
     static double read(const Node& node, int property);
     static void write(Node& node, int property, double value, bool autoHides);
     static bool scalesInvisibly(const Node& node, QPointF scale);
-    static void setScaling(Node& node, bool scaling);
+    static bool slight(const Run& run);
+    static void setScaling(Node& node, bool scaling, bool slightly = false);
     void step(Run& run);
 
     const Clock& clock;

@@ -172,6 +172,32 @@ QRectF Picture::visibleIn(const QRectF& target) const {
             shown.width() * scaleX, shown.height() * scaleY};
 }
 
+QImage PictureCache::getSized(const Key& key, const std::function<QImage()>& render) {
+    if (const auto held = sized.find(key); held != sized.end()) {
+        held->used = frame;
+        return held->image;
+    }
+    const qsizetype bytes = qsizetype(std::abs(key.size.width())) * std::abs(key.size.height()) * 4;
+    if (sizedBytes + bytes > sizedBudget) {
+        // Only copies left unused for a while make room: taking the place of one in use would have both made again
+        // and again.
+        constexpr qint64 idle = 300;
+        for (auto held = sized.begin(); held != sized.end();)
+            if (held->used < frame - idle) {
+                sizedBytes -= held->image.sizeInBytes();
+                held = sized.erase(held);
+            } else {
+                ++held;
+            }
+        if (sizedBytes + bytes > sizedBudget)
+            return {};
+    }
+    const QImage image = render();
+    sizedBytes += image.sizeInBytes();
+    sized.insert(key, {image, frame});
+    return image;
+}
+
 QImage PictureCache::get(const Key& key, const std::function<QImage()>& render) {
     if (const QImage* held = images.object(key))
         return *held;
@@ -188,6 +214,18 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
         const QRect shown = picture.visible();
         if (shown.isEmpty())
             return;
+        const QRectF part = picture.visibleIn(target);
+        // A copy at each size makes a step a blend rather than a smoothing; but copies of a picture drawn much larger
+        // than it is would outweigh it many times over.
+        constexpr double largestCopied = 1.25;
+        const QRectF onDevice = transform.mapRect(part);
+        const auto copy = [&](QSize size) {
+            return picture.image.copy(shown).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        if (scaling && slightly && !transform.isRotating() &&
+            onDevice.width() * onDevice.height() <= largestCopied * shown.width() * shown.height() &&
+            place({.image = picture.image.cacheKey(), .source = shown}, part, copy, true))
+            return;
         const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect();
         const QRegion within = transform.isRotating() ? QRegion() : picture.outlineOn(target, transform, area);
         if (!transform.isRotating() && within.isEmpty())
@@ -200,7 +238,7 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
                 device.setClipRegion(within, Qt::IntersectClip);
                 device.setTransform(transform);
             }
-            device.drawImage(picture.visibleIn(target), picture.image, shown);
+            device.drawImage(part, picture.image, shown);
         });
         return;
     }
@@ -228,20 +266,30 @@ void Canvas::draw(const std::function<void(QPainter&)>& paint) const {
     painter.restore();
 }
 
-void Canvas::place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render) const {
+bool Canvas::place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render,
+                   bool sized) const {
     const QRectF onDevice = transform.mapRect(target);
-    const bool upright = !scaling && !transform.isRotating() && affordable(onDevice.size()) == 1;
+    const bool upright = (sized || !scaling) && !transform.isRotating() && affordable(onDevice.size()) == 1;
+    if (sized && !upright)
+        return false;
     const QSizeF wanted = upright ? onDevice.size() : target.size() * affordable(target.size());
-    const QSize size(std::max(1, roundToInt(wanted.width())), std::max(1, roundToInt(wanted.height())));
+    // Edges rounded each on its own, so that the side a scaling holds in place does not waver by a pixel.
+    const QSize size = sized ? QSize(std::max(1, roundToInt(onDevice.right()) - roundToInt(onDevice.left())),
+                                     std::max(1, roundToInt(onDevice.bottom()) - roundToInt(onDevice.top())))
+                             : QSize(std::max(1, roundToInt(wanted.width())), std::max(1, roundToInt(wanted.height())));
     const bool flipX = upright && transform.m11() < 0, flipY = upright && transform.m22() < 0;
     key.size = QSize(flipX ? -size.width() : size.width(), flipY ? -size.height() : size.height());
     key.tint = tint;
-    const QImage ready = cache.get(key, [&] { return tinted(render(size), tint).mirrored(flipX, flipY); });
+    const auto make = [&] { return tinted(render(size), tint).mirrored(flipX, flipY); };
+    const QImage ready = sized ? cache.getSized(key, make) : cache.get(key, make);
+    if (ready.isNull())
+        return false;
 
     if (!upright) {
         draw([&](QPainter& device) { device.drawImage(target, ready); });
-        return;
+        return true;
     }
     painter.setOpacity(alpha);
     painter.drawImage(QPoint(roundToInt(onDevice.x()), roundToInt(onDevice.y())), ready);
+    return true;
 }

@@ -61,11 +61,27 @@ public:
         }
     };
 
-    void setBudget(qsizetype bytes) { images.setMaxCost(bytes); }
+    void setBudget(qsizetype bytes) {
+        images.setMaxCost(bytes);
+        sizedBudget = bytes;
+    }
     QImage get(const Key& key, const std::function<QImage()>& render);
+    /// A copy of a picture at one of the sizes that a slight scaling passes through, kept apart from the rest, which
+    /// they would push out. Null where there is no room for it.
+    QImage getSized(const Key& key, const std::function<QImage()>& render);
+    /// Copies unused for some frames may give way.
+    void nextFrame() { ++frame; }
 
 private:
+    struct Sized {
+        QImage image;
+        qint64 used;
+    };
+
     QCache<Key, QImage> images;
+    QHash<Key, Sized> sized;
+    qsizetype sizedBytes = 0, sizedBudget = 0;
+    qint64 frame = 0;
 };
 
 /// What a node paints on, in its own coordinates.
@@ -77,6 +93,8 @@ struct Canvas {
     Tint tint = Tint::None;
     /// Its size changes from frame to frame, so a copy at device size would be used only once.
     bool scaling = false;
+    /// But by little, and through the same few sizes again and again, as a breath does: copies at those are kept.
+    bool slightly = false;
 
     void drawPicture(const Picture& picture, const QRectF& target, Grid grid = {}) const;
     /// Draws what `render` gives for a scale, asking only when `key` is new at that size.
@@ -85,5 +103,7 @@ struct Canvas {
     void draw(const std::function<void(QPainter&)>& paint) const;
 
 private:
-    void place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render) const;
+    /// False where a copy `sized` for a slight scaling cannot be made.
+    bool place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render,
+               bool sized = false) const;
 };

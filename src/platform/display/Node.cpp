@@ -284,7 +284,8 @@ void Node::paintTree(const Canvas& outer, const QRect& area, const Fading& fadin
                         toParent() * outer.transform,
                         outer.alpha * opacityHere,
                         std::max(outer.tint, own),
-                        outer.scaling || isScaling};
+                        outer.scaling || isScaling,
+                        (!outer.scaling || outer.slightly) && (!isScaling || scalesSlightly)};
     if (clip) {
         canvas.painter.save();
         canvas.painter.setClipRect(canvas.transform.mapRect(*clip).toAlignedRect(), Qt::IntersectClip);

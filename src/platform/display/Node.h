@@ -202,7 +202,7 @@ private:
     QPointF position, pivot, scale{1, 1};
     double degrees = 0, opacity = 1;
     std::optional<QRectF> clip;
-    bool isVisible = true, isGrey = false, isDisabled = false, isScaling = false;
+    bool isVisible = true, isGrey = false, isDisabled = false, isScaling = false, scalesSlightly = false;
     bool takesInput = true, childrenTakeInput = true, isSolid = false;
     bool isOnStage = false, dirty = true, dirtyBelow = false;
     /// Since the damage was last collected, its opacity is all that changed.

@@ -149,6 +149,7 @@ QRegion Stage::takeDamage() {
 }
 
 void Stage::render(QPainter& painter, const QRegion& region) {
+    cache.nextFrame();
     collectDamage({}, rect().toRect(), false, damage, nullptr);
     for (FadeEnds& ends : fadeEnds)
         ends.stale += damage & ends.rect;

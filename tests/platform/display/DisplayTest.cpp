@@ -176,6 +176,30 @@ TEST_F(Display, AScaleThatGoesOnAfterAPauseStaysSmoothUntilItsLastStep) {
     EXPECT_TRUE(std::ranges::all_of(marker.smooth, std::identity()));
 }
 
+TEST_F(Display, OnlyASlightScalingIsMarkedAsComingBackToItsSizes) {
+    struct Marker : Node {
+        mutable std::vector<std::pair<bool, bool>> seen;
+        QRectF paintedRect() const override { return rect(); }
+        void paint(const Canvas& canvas) const override { seen.emplace_back(canvas.scaling, canvas.slightly); }
+    };
+    const struct Case {
+        double to;
+        bool slightly;
+    } cases[] = {{1.02, true}, {0.97, true}, {1.2, false}, {0.5, false}};
+    for (const Case& one : cases) {
+        Marker& marker = stage.add<Marker>(at(0, 0, 400, 400));
+        ui.picture();
+        runtime.tweens.to(life, marker, 1, {.scale = one.to});
+        for (int frame = 0; frame < 20; ++frame) {
+            ui.advance(runtime.frameInterval);
+            ui.picture();
+        }
+        ASSERT_GT(marker.seen.size(), 2u) << one.to;
+        EXPECT_EQ(marker.seen.back(), std::pair(true, one.slightly)) << one.to;
+        marker.removeFromParent();
+    }
+}
+
 TEST_F(Display, TimersAreKeyedByOwnerAndName) {
     Lifetime other;
     QStringList ran;

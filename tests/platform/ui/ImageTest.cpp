@@ -100,6 +100,49 @@ TEST_F(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
     }
 }
 
+TEST_F(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
+    const Picture picture{spindle({90, 130})};
+    const QRectF target(0, 0, 90, 130);
+    QImage plain(300, 300, QImage::Format_RGB32);
+    plain.fill(Qt::darkGreen);
+    PictureCache cache;
+    const auto drawn = [&](double scale, bool scaling, bool slightly) {
+        QImage shown = plain.copy();
+        QPainter painter(&shown);
+        Canvas{painter, cache, QTransform(scale, 0, 0, scale, 20.3, 10.6), 1, Tint::None, scaling, slightly}
+            .drawPicture(picture, target);
+        return shown;
+    };
+    // The part that shows, smoothed to where its edges fall on the device, each rounded on its own.
+    const auto copied = [&](double scale) {
+        const QRectF onDevice = QTransform(scale, 0, 0, scale, 20.3, 10.6).mapRect(picture.visibleIn(target));
+        const QPoint at(qRound(onDevice.left()), qRound(onDevice.top()));
+        const QSize size(qRound(onDevice.right()) - at.x(), qRound(onDevice.bottom()) - at.y());
+        QImage shown = plain.copy();
+        QPainter(&shown).drawImage(
+            at, picture.image.copy(picture.visible()).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return shown;
+    };
+    const auto smoothed = [&](double scale) { return drawn(scale, true, false); };
+    const auto breathing = [&](double scale) { return drawn(scale, true, true); };
+
+    cache.setBudget(1 << 20);
+    for (const double scale : {0.7, 0.71, 1.1})
+        EXPECT_EQ(breathing(scale), copied(scale)) << scale;
+    EXPECT_NE(copied(0.7), smoothed(0.7));
+    // Much larger than the picture, a copy would weigh many times more.
+    EXPECT_EQ(breathing(2.5), smoothed(2.5));
+
+    // Full: copies still in use keep their room, and what finds none is smoothed.
+    cache.setBudget(0);
+    EXPECT_EQ(breathing(0.7), copied(0.7)) << "kept";
+    EXPECT_EQ(breathing(0.8), smoothed(0.8)) << "no room";
+    for (int frame = 0; frame < 301; ++frame)
+        cache.nextFrame();
+    cache.setBudget(80 * 120 * 4);
+    EXPECT_EQ(breathing(0.8), copied(0.8)) << "in the room of copies left unused";
+}
+
 /// Counts its paints.
 class Counted : public Rectangle {
 public:
