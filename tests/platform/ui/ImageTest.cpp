@@ -137,10 +137,14 @@ TEST_F(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     cache.setBudget(0);
     EXPECT_EQ(breathing(0.7), copied(0.7)) << "kept";
     EXPECT_EQ(breathing(0.8), smoothed(0.8)) << "no room";
+    EXPECT_EQ(breathing(0.7), copied(0.7)) << "still kept";
     for (int frame = 0; frame < 301; ++frame)
         cache.nextFrame();
-    cache.setBudget(80 * 120 * 4);
+    breathing(0.71);
+    cache.setBudget(64 << 10);
     EXPECT_EQ(breathing(0.8), copied(0.8)) << "in the room of copies left unused";
+    cache.setBudget(0);
+    EXPECT_EQ(breathing(0.71), copied(0.71)) << "used lately, so kept";
 }
 
 /// Counts its paints.
