@@ -10,7 +10,7 @@ namespace {
 
 constexpr qsizetype largestFile = 256 << 20;
 
-/// Empties every object that can be reached from the value, which lets cycles go.
+/// Empties every object and list that can be reached from the value, which lets cycles go.
 void release(const Value& root) {
     std::vector<Value> reached{root};
     std::unordered_set<const void*> seen;
@@ -26,6 +26,8 @@ void release(const Value& root) {
             reach(item);
         for (const auto& entry : value.entries())
             reach(entry.second);
+        if (value.isList())
+            *value.sharedList() = {};
         if (!value.isObject())
             continue;
         Object& object = *value.sharedObject();

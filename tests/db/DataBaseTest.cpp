@@ -75,6 +75,26 @@ TEST_F(Store, WhatIsPassedOverGoesEvenInACycle) {
     EXPECT_EQ(db.hero[0]->id, "hero_1");
 }
 
+// Only emptying frees a list that holds itself, among the entities or in a record: the store empties them too.
+TEST_F(Store, ListsThatHoldThemselvesGoWithTheStore) {
+    const Value loop = Value::list();
+    loop.sharedList()->push_back(loop);
+    const auto dialog = make<DialogVO>({{"id", "dialog_1"}, {"params", loop}});
+    const QByteArray file = fileOf(Value::object({{"entities", Value::object({{"dialog_1", dialog}, {"loop", loop}})},
+                                                  {"modules", Value::object({{"dialog", Value::list({dialog})}})}}));
+    *loop.sharedList() = {};
+    std::weak_ptr<Values> watched;
+    {
+        DataBase loaded;
+        ASSERT_TRUE(loaded.load(file));
+        const Value params = loaded.get<DialogVO>("dialog_1")->params;
+        ASSERT_TRUE(params.isList());
+        EXPECT_EQ(params.items()[0].sharedList(), params.sharedList());
+        watched = params.sharedList();
+    }
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Store, EveryTableHoldsTheTypeOfItsAlias) {
     EXPECT_EQ(DataBase::aliases().size(), 173);
     EXPECT_EQ(StaticTables::staticType().fields.size(), 97u);
