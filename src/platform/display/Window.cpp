@@ -14,6 +14,7 @@ Window::Window(Runtime& runtime, Stage& stage) : runtime(runtime), stage(stage) 
     // Qt's painter splits a large fill into bands for the shared pool and waits for them. With a thread per core the
     // wake-ups cost more than the bands; one worker paints them all for a single wake-up.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    setSurfaceType(QSurface::RasterSurface);
     resize(stage.size().toSize());
     nextFrame.setSingleShot(true);
     nextFrame.setTimerType(Qt::PreciseTimer);
@@ -49,23 +50,37 @@ void Window::frame() {
     // Counts from the planned time, so that the timer's lateness does not add up.
     lastFrame = std::max(plannedFrame, runtime.clock.ticks() - runtime.frameInterval / 2);
     runtime.frame();
+    // Painted at once rather than on a later update request: a frame then wakes the loop once, not twice.
     if (const QRegion damage = stage.takeDamage(); !damage.isEmpty())
-        update(damage);
+        paint(damage);
     const QRectF caret = stage.focus() ? stage.focus()->caretRect() : QRectF();
     if (std::exchange(lastCaret, caret) != caret)
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
     schedule();
 }
 
-void Window::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    guarded([&] { stage.render(painter, event->region()); });
+void Window::exposeEvent(QExposeEvent*) {
+    paint(QRect(QPoint(), size()));
+}
+
+void Window::paint(const QRegion& region) {
+    if (!isExposed())
+        return; // the next exposure paints it all
+    if (backingStore.size() != size())
+        backingStore.resize(size());
+    backingStore.beginPaint(region);
+    {
+        QPainter painter(backingStore.paintDevice());
+        guarded([&] { stage.render(painter, region); });
+    }
+    backingStore.endPaint();
+    backingStore.flush(region);
 }
 
 bool Window::event(QEvent* event) {
     bool used = false;
     guarded([&] { used = forward(*event); });
-    return used || QRasterWindow::event(event);
+    return used || QWindow::event(event);
 }
 
 bool Window::forward(QEvent& event) {

@@ -3,25 +3,28 @@
 #include "display/Runtime.h"
 #include "display/Stage.h"
 
-#include <QRasterWindow>
+#include <QBackingStore>
 #include <QTimer>
+#include <QWindow>
 
 /// Shows a stage on the desktop: feeds it input and runs frames, but only while there is something to do.
-class Window final : public QRasterWindow {
+class Window final : public QWindow {
 public:
     Window(Runtime& runtime, Stage& stage);
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
 
 private:
     bool forward(QEvent& event);
     void schedule();
     void frame();
+    void paint(const QRegion& region);
 
     Runtime& runtime;
     Stage& stage;
+    QBackingStore backingStore{this};
     QTimer nextFrame;
     double lastFrame = 0, plannedFrame = 0;
     QRectF lastCaret;
