@@ -63,6 +63,8 @@ private:
             opened = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
             if (*opened)
                 Mix_AllocateChannels(16);
+            else // without a device, its watch for new ones would wake ten times a second for nothing
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         return *opened;
     }
