@@ -4,6 +4,26 @@
 
 #include <QPainter>
 
+namespace {
+
+/// A region's rectangles, with those of one column that meet joined again: a region breaks a rectangle wherever
+/// another begins or ends beside it, and each piece would cost a walk of the tree.
+std::vector<QRect> columnsOf(const QRegion& region) {
+    std::vector<QRect> columns;
+    for (const QRect& rect : region) {
+        const auto above = std::ranges::find_if(columns, [&](const QRect& held) {
+            return held.left() == rect.left() && held.right() == rect.right() && held.bottom() + 1 == rect.top();
+        });
+        if (above != columns.end())
+            above->setBottom(rect.bottom());
+        else
+            columns.push_back(rect);
+    }
+    return columns;
+}
+
+} // namespace
+
 Stage::Stage(int width, int height) {
     isOnStage = true;
     setSize(width, height);
@@ -209,7 +229,7 @@ void Stage::paintRegion(QPainter& painter, const QRegion& region, QPoint origin,
     // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
     constexpr int band = 64;
     const Canvas canvas{painter, cache, QTransform::fromTranslate(-origin.x(), -origin.y())};
-    for (const QRect& whole : region) {
+    for (const QRect& whole : columnsOf(region)) {
         // Under a backdrop that fills the rectangle, nothing need be painted: not even the black.
         const Node* cover = nullptr;
         findCover({}, 1, rect().toRect(), whole, fading, cover);
