@@ -3,8 +3,68 @@
 #include "base/Number.h"
 
 #include <QPainter>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+/// A row of `count` pixels that lie `alpha` (of 255) of the way from `from` to `to`, rounded as the painter rounds a
+/// translucent blit.
+void blendRow(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), toward = _mm_set1_epi16(short(alpha)),
+                  away = _mm_set1_epi16(short(255 - alpha)), half = _mm_set1_epi16(0x80);
+    const auto mix = [&](__m128i a, __m128i b) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, away), _mm_mullo_epi16(b, toward));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+        const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) {
+        const auto mix = [&](quint32 a, quint32 b) {
+            quint32 t = (a & 0xff00ff) * quint32(255 - alpha) + (b & 0xff00ff) * quint32(alpha);
+            return ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        };
+        out[x] = mix(from[x], to[x]) | (mix(from[x] >> 8, to[x] >> 8) << 8);
+    }
+}
+
+/// Paints `area` as `opacity` of the way from one end of a fade to the other, placed at `at`, in one pass where the
+/// painter paints straight onto a picture: its two blits would write each pixel twice. False where it does not.
+bool blendOnto(QPainter& painter, const QRegion& area, QPoint at, const QImage& from, const QImage& to,
+               double opacity) {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    const auto plain = [](const QImage& image) {
+        return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    };
+    if (!device || !device->isDetached() || !plain(*device) || device->devicePixelRatio() != 1 ||
+        from.devicePixelRatio() != 1 || from.format() != QImage::Format_RGB32 || to.format() != from.format() ||
+        painter.hasClipping() || !painter.transform().isIdentity() || !device->rect().contains(area.boundingRect()))
+        return false;
+    const int weight = qRound(std::clamp(opacity, 0.0, 1.0) * 256);
+    for (const QRect& rect : area)
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            auto* out = reinterpret_cast<quint32*>(device->scanLine(y)) + rect.left();
+            const int column = rect.left() - at.x();
+            const auto* a = reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column;
+            const auto* b = reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column;
+            if (weight >= 256)
+                std::memcpy(out, b, rect.width() * sizeof(quint32));
+            else
+                blendRow(out, a, b, rect.width(), weight * 255 >> 8);
+        }
+    return true;
+}
 
 /// A region's rectangles, with those of one column that meet joined again: a region breaks a rectangle wherever
 /// another begins or ends beside it, and each piece would cost a walk of the tree.
@@ -210,12 +270,15 @@ QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
             ends->stale -= stale;
         }
         ends->unused = -1;
-        painter.save();
-        painter.setClipRegion(area);
-        painter.drawImage(ends->rect.topLeft(), ends->without);
-        painter.setOpacity(node->isVisible ? std::min(node->opacity, 1.0) : 0);
-        painter.drawImage(ends->rect.topLeft(), ends->with);
-        painter.restore();
+        const double opacity = node->isVisible ? std::min(node->opacity, 1.0) : 0;
+        if (!blendOnto(painter, area, ends->rect.topLeft(), ends->without, ends->with, opacity)) {
+            painter.save();
+            painter.setClipRegion(area);
+            painter.drawImage(ends->rect.topLeft(), ends->without);
+            painter.setOpacity(opacity);
+            painter.drawImage(ends->rect.topLeft(), ends->with);
+            painter.restore();
+        }
         done += area;
     }
     // A fade that has ended keeps its two ends for a while: a pulse may start again.

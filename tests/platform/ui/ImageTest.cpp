@@ -220,6 +220,24 @@ TEST_F(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) 
     EXPECT_EQ(beneath.paints + above.paints, 0);
     ASSERT_LE(largestDifference(shown, full()), fadeLeeway) << "painted from its ends";
 
+    // Onto a picture the ends are blended in one pass; a pixmap takes the painter's two blits.
+    const auto fadedOnto = [&](QPaintDevice& device, double alpha) {
+        glow.setAlpha(alpha == 0.3 ? 0.4 : 0.3);
+        ui.picture();
+        glow.setAlpha(alpha);
+        QPainter painter(&device);
+        stage.render(painter, stage.takeDamage());
+    };
+    QImage onePass = shown.copy();
+    QPixmap blits = QPixmap::fromImage(shown);
+    beneath.paints = above.paints = 0;
+    for (const double alpha : {0.3, 0.02, 0.98}) {
+        fadedOnto(onePass, alpha);
+        fadedOnto(blits, alpha);
+        EXPECT_LE(largestDifference(onePass, blits.toImage().convertToFormat(onePass.format())), 1) << alpha;
+    }
+    EXPECT_EQ(beneath.paints + above.paints, 0);
+
     const struct Case {
         const char* what;
         std::function<void()> change;
