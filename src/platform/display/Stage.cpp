@@ -3,18 +3,48 @@
 #include "base/Number.h"
 
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i mixWide(__m256i a, __m256i b, __m256i away, __m256i toward) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, away), _mm256_mullo_epi16(b, toward));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80)),
+                             8);
+}
+
+/// Eight pixels at a time, where the processor has the wider registers; returns how many it did.
+__attribute__((target("avx2"))) int blendWide(quint32* out, const quint32* from, const quint32* to, int count,
+                                              int alpha) {
+    const __m256i zero = _mm256_setzero_si256(), toward = _mm256_set1_epi16(short(alpha)),
+                  away = _mm256_set1_epi16(short(255 - alpha));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+        const __m256i low = mixWide(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), away, toward);
+        const __m256i high = mixWide(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), away, toward);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+#endif
 
 /// A row of `count` pixels that lie `alpha` (of 255) of the way from `from` to `to`, rounded as the painter rounds a
 /// translucent blit.
 void blendRow(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
     int x = 0;
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        x = blendWide(out, from, to, count, alpha);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), toward = _mm_set1_epi16(short(alpha)),
                   away = _mm_set1_epi16(short(255 - alpha)), half = _mm_set1_epi16(0x80);
@@ -39,29 +69,61 @@ void blendRow(quint32* out, const quint32* from, const quint32* to, int count, i
     }
 }
 
+using Runs = std::vector<std::vector<std::pair<int, int>>>;
+
+/// Where in each of `rows` two pictures of one size differ.
+void findDifferences(const QImage& one, const QImage& other, int top, int bottom, Runs& runs) {
+    runs.resize(one.height());
+    for (int y = std::max(top, 0); y <= std::min(bottom, one.height() - 1); ++y) {
+        const auto* a = reinterpret_cast<const quint32*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const quint32*>(other.constScanLine(y));
+        auto& row = runs[y];
+        row.clear();
+        for (int x = 0; x < one.width();) {
+            while (x < one.width() && a[x] == b[x])
+                ++x;
+            const int start = x;
+            while (x < one.width() && a[x] != b[x])
+                ++x;
+            if (x > start)
+                row.emplace_back(start, x);
+        }
+    }
+}
+
 /// Paints `area` as `opacity` of the way from one end of a fade to the other, placed at `at`, in one pass where the
-/// painter paints straight onto a picture: its two blits would write each pixel twice. False where it does not.
+/// painter paints straight onto a picture: its two blits would write each pixel twice, and blend even where the ends
+/// agree. False where it does not.
 bool blendOnto(QPainter& painter, const QRegion& area, QPoint at, const QImage& from, const QImage& to,
-               double opacity) {
+               const Runs& differ, double opacity) {
     auto* device = dynamic_cast<QImage*>(painter.device());
     const auto plain = [](const QImage& image) {
         return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
     };
     if (!device || !device->isDetached() || !plain(*device) || device->devicePixelRatio() != 1 ||
         from.devicePixelRatio() != 1 || from.format() != QImage::Format_RGB32 || to.format() != from.format() ||
-        painter.hasClipping() || !painter.transform().isIdentity() || !device->rect().contains(area.boundingRect()))
+        std::ssize(differ) != from.height() || painter.hasClipping() || !painter.transform().isIdentity() ||
+        !device->rect().contains(area.boundingRect()))
         return false;
-    const int weight = qRound(std::clamp(opacity, 0.0, 1.0) * 256);
+    const int weight = qRound(std::clamp(opacity, 0.0, 1.0) * 256), alpha = weight * 255 >> 8;
     for (const QRect& rect : area)
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            auto* out = reinterpret_cast<quint32*>(device->scanLine(y)) + rect.left();
-            const int column = rect.left() - at.x();
-            const auto* a = reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column;
-            const auto* b = reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column;
-            if (weight >= 256)
-                std::memcpy(out, b, rect.width() * sizeof(quint32));
-            else
-                blendRow(out, a, b, rect.width(), weight * 255 >> 8);
+            auto* out = reinterpret_cast<quint32*>(device->scanLine(y)) + at.x();
+            const auto* a = reinterpret_cast<const quint32*>(from.constScanLine(y - at.y()));
+            const auto* b = reinterpret_cast<const quint32*>(to.constScanLine(y - at.y()));
+            const int left = rect.left() - at.x(), right = rect.right() + 1 - at.x();
+            if (weight >= 256) {
+                std::memcpy(out + left, b + left, (right - left) * sizeof(quint32));
+                continue;
+            }
+            int x = left;
+            for (const auto& [start, end] : differ[y - at.y()]) {
+                const int first = std::clamp(start, left, right), last = std::clamp(end, left, right);
+                std::memcpy(out + x, a + x, (first - x) * sizeof(quint32));
+                blendRow(out + first, a + first, b + first, last - first, alpha);
+                x = std::max(x, last);
+            }
+            std::memcpy(out + x, a + x, (right - x) * sizeof(quint32));
         }
     return true;
 }
@@ -268,10 +330,13 @@ QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
                 paintRegion(onto, stale, ends->rect.topLeft(), {node.get(), opacity});
             }
             ends->stale -= stale;
+            const QRect rows = stale.boundingRect().translated(-ends->rect.topLeft());
+            findDifferences(ends->without, ends->with, toInt(std::floor(rows.top() * ratio)),
+                            toInt(std::ceil((rows.bottom() + 1) * ratio)) - 1, ends->differ);
         }
         ends->unused = -1;
         const double opacity = node->isVisible ? std::min(node->opacity, 1.0) : 0;
-        if (!blendOnto(painter, area, ends->rect.topLeft(), ends->without, ends->with, opacity)) {
+        if (!blendOnto(painter, area, ends->rect.topLeft(), ends->without, ends->with, ends->differ, opacity)) {
             painter.save();
             painter.setClipRegion(area);
             painter.drawImage(ends->rect.topLeft(), ends->without);

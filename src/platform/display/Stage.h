@@ -87,6 +87,9 @@ private:
         std::weak_ptr<Node> node;
         QRect rect;
         QImage without, with;
+        /// For each row of the ends, the runs of pixels [from, to) in which they differ: elsewhere a fade changes
+        /// nothing.
+        std::vector<std::vector<std::pair<int, int>>> differ;
         QRegion stale;
         int unused = 0;
     };
