@@ -1,6 +1,7 @@
 #include "display/Canvas.h"
 
 #include "base/Number.h"
+#include "display/Blend.h"
 
 #include <QHash>
 #include <QPainter>
@@ -230,6 +231,8 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
         const QRegion within = transform.isRotating() ? QRegion() : picture.outlineOn(target, transform, area);
         if (!transform.isRotating() && within.isEmpty())
             return;
+        if (scaling && slightly && upscaleOnto(picture, shown, transform.mapRect(part), within))
+            return;
         draw([&](QPainter& device) {
             device.setRenderHint(QPainter::Antialiasing, transform.isRotating());
             // Scaling costs as much in a figure's transparent corners as in the figure.
@@ -248,6 +251,20 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
         return grid ? sliced(whole, grid, size, size.width() / target.width())
                     : whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     });
+}
+
+/// A breath of a figure drawn larger than its picture, straight onto the device where the painter paints onto a
+/// plain picture with nothing but a clip: the painter's own smoothing gathers each pixel's four one by one.
+bool Canvas::upscaleOnto(const Picture& picture, const QRect& shown, const QRectF& onDevice,
+                         const QRegion& within) const {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    if (!device || !device->isDetached() || device->devicePixelRatio() != 1 || !painter.transform().isIdentity() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || transform.type() > QTransform::TxScale ||
+        transform.m11() <= 0 || transform.m22() <= 0)
+        return false;
+    const QRegion clipped = painter.hasClipping() ? within & painter.clipRegion() : within;
+    return blend::upscaleOver(*device, clipped, picture.image, shown, onDevice,
+                              roundToInt(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
 void Canvas::drawCached(const QString& key, const QRectF& target, const std::function<QImage(double)>& render) const {

@@ -103,6 +103,7 @@ struct Canvas {
     void draw(const std::function<void(QPainter&)>& paint) const;
 
 private:
+    bool upscaleOnto(const Picture& picture, const QRect& shown, const QRectF& onDevice, const QRegion& within) const;
     /// False where a copy `sized` for a slight scaling cannot be made.
     bool place(PictureCache::Key key, const QRectF& target, const std::function<QImage(QSize)>& render,
                bool sized = false) const;

@@ -1,73 +1,13 @@
 #include "display/Stage.h"
 
 #include "base/Number.h"
+#include "display/Blend.h"
 
 #include <QPainter>
 #include <cmath>
 #include <cstring>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace {
-
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) inline __m256i mixWide(__m256i a, __m256i b, __m256i away, __m256i toward) {
-    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, away), _mm256_mullo_epi16(b, toward));
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80)),
-                             8);
-}
-
-/// Eight pixels at a time, where the processor has the wider registers; returns how many it did.
-__attribute__((target("avx2"))) int blendWide(quint32* out, const quint32* from, const quint32* to, int count,
-                                              int alpha) {
-    const __m256i zero = _mm256_setzero_si256(), toward = _mm256_set1_epi16(short(alpha)),
-                  away = _mm256_set1_epi16(short(255 - alpha));
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
-        const __m256i low = mixWide(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), away, toward);
-        const __m256i high = mixWide(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), away, toward);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
-    }
-    return x;
-}
-#endif
-
-/// A row of `count` pixels that lie `alpha` (of 255) of the way from `from` to `to`, rounded as the painter rounds a
-/// translucent blit.
-void blendRow(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
-    int x = 0;
-#if defined(__x86_64__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide)
-        x = blendWide(out, from, to, count, alpha);
-#endif
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), toward = _mm_set1_epi16(short(alpha)),
-                  away = _mm_set1_epi16(short(255 - alpha)), half = _mm_set1_epi16(0x80);
-    const auto mix = [&](__m128i a, __m128i b) {
-        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, away), _mm_mullo_epi16(b, toward));
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
-    };
-    for (; x + 4 <= count; x += 4) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
-        const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-        const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; x < count; ++x) {
-        const auto mix = [&](quint32 a, quint32 b) {
-            quint32 t = (a & 0xff00ff) * quint32(255 - alpha) + (b & 0xff00ff) * quint32(alpha);
-            return ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-        };
-        out[x] = mix(from[x], to[x]) | (mix(from[x] >> 8, to[x] >> 8) << 8);
-    }
-}
 
 using Runs = std::vector<std::vector<std::pair<int, int>>>;
 
@@ -120,7 +60,7 @@ bool blendOnto(QPainter& painter, const QRegion& area, QPoint at, const QImage& 
             for (const auto& [start, end] : differ[y - at.y()]) {
                 const int first = std::clamp(start, left, right), last = std::clamp(end, left, right);
                 std::memcpy(out + x, a + x, (first - x) * sizeof(quint32));
-                blendRow(out + first, a + first, b + first, last - first, alpha);
+                blend::row(out + first, a + first, b + first, last - first, alpha);
                 x = std::max(x, last);
             }
             std::memcpy(out + x, a + x, (right - x) * sizeof(quint32));

@@ -130,8 +130,9 @@ TEST_F(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     for (const double scale : {0.7, 0.71, 1.1})
         EXPECT_EQ(breathing(scale), copied(scale)) << scale;
     EXPECT_NE(copied(0.7), smoothed(0.7));
-    // Much larger than the picture, a copy would weigh many times more.
-    EXPECT_EQ(breathing(2.5), smoothed(2.5));
+    // Much larger than the picture, a copy would weigh many times more: smoothed, as the painter would.
+    EXPECT_LE(largestDifference(breathing(2.5), smoothed(2.5)), 2);
+    EXPECT_NE(breathing(2.5), copied(2.5));
 
     // Full: copies still in use keep their room, and what finds none is smoothed.
     cache.setBudget(0);
@@ -145,6 +146,36 @@ TEST_F(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     EXPECT_EQ(breathing(0.8), copied(0.8)) << "in the room of copies left unused";
     cache.setBudget(0);
     EXPECT_EQ(breathing(0.71), copied(0.71)) << "used lately, so kept";
+}
+
+TEST_F(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInEveryBand) {
+    const Picture picture{spindle({90, 130})};
+    const QRectF target(0, 0, 90, 130);
+    QImage plain(400, 400, QImage::Format_RGB32);
+    plain.fill(QColor(40, 90, 120));
+    PictureCache cache;
+    const struct Case {
+        double scaleX, scaleY, alpha;
+    } cases[] = {{1.3, 1.3, 1}, {2.5, 2.45, 1}, {1.95, 2.1, 0.6}, {1.12, 1.15, 1}};
+    for (const Case& one : cases) {
+        const QTransform transform(one.scaleX, 0, 0, one.scaleY, 20.3, 10.6);
+        const auto drawn = [&](bool slightly, const std::vector<QRect>& bands) {
+            QImage shown = plain.copy();
+            QPainter painter(&shown);
+            for (const QRect& band : bands) {
+                painter.save();
+                painter.setClipRect(band);
+                Canvas{painter, cache, transform, one.alpha, Tint::None, true, slightly}.drawPicture(picture, target);
+                painter.restore();
+            }
+            return shown;
+        };
+        const std::vector<QRect> whole{plain.rect()},
+            bands{{0, 0, 400, 77}, {0, 77, 133, 64}, {133, 77, 267, 64}, {0, 141, 400, 259}};
+        const QImage once = drawn(true, whole);
+        EXPECT_LE(largestDifference(once, drawn(false, whole)), 2) << one.scaleX;
+        EXPECT_EQ(drawn(true, bands), once) << one.scaleX;
+    }
 }
 
 /// Counts its paints.

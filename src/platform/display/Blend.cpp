@@ -1,0 +1,210 @@
+#include "display/Blend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define WIDE __attribute__((target("avx2")))
+#endif
+
+namespace blend {
+
+namespace {
+
+#if defined(__x86_64__)
+bool hasWide() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+/// (x + x / 256 + 128) / 256 in each 16-bit lane: x / 255, rounded as the painter rounds it.
+WIDE inline __m256i divide255(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(0x80)),
+                             8);
+}
+
+WIDE inline __m256i mix(__m256i a, __m256i b, __m256i away, __m256i toward) {
+    return divide255(_mm256_add_epi16(_mm256_mullo_epi16(a, away), _mm256_mullo_epi16(b, toward)));
+}
+
+/// Weighs two sets of channels by weights of 256.
+WIDE inline __m256i weigh(__m256i p, __m256i q, __m256i wp, __m256i wq) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p, wp), _mm256_mullo_epi16(q, wq)), 8);
+}
+
+/// Eight pixels at a time; returns how many it did.
+WIDE int rowWide(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
+    const __m256i zero = _mm256_setzero_si256(), toward = _mm256_set1_epi16(short(alpha)),
+                  away = _mm256_set1_epi16(short(255 - alpha));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+        const __m256i low = mix(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), away, toward);
+        const __m256i high = mix(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), away, toward);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+
+/// Up to eight pixels, for the ends of a row.
+WIDE inline __m256i loadSome(const quint32* from, int count) {
+    if (count >= 8)
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    alignas(32) quint32 some[8] = {};
+    std::copy_n(from, count, some);
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(some));
+}
+
+WIDE inline void storeSome(quint32* to, __m256i pixels, int count) {
+    if (count >= 8)
+        return _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), pixels);
+    alignas(32) quint32 some[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(some), pixels);
+    std::copy_n(some, count, to);
+}
+
+/// Where a row or column of the target samples the source: the first of the two pixels it mixes, and the second's
+/// weight of 256. Pixel centres map to pixel centres, and the edges repeat, as in the painter's smooth scaling.
+std::pair<int, int> sample(double at, double start, double step, int size) {
+    const double position = (at + 0.5 - start) * step - 0.5;
+    const int first = int(std::floor(position));
+    if (first < 0)
+        return {0, 0};
+    if (first > size - 2)
+        return {size - 2, 256};
+    return {first, std::clamp(int((position - first) * 256), 0, 256)};
+}
+
+/// The weights of eight pixels, spread over the channels the way unpacking lays them out: pixels 0, 1, 4 and 5 in the
+/// low halves, 2, 3, 6 and 7 in the high ones.
+WIDE inline __m256i spread(const short* weights, bool high) {
+    const int a = high ? 2 : 0, b = a + 1, c = a + 4, d = a + 5;
+    const short wa = weights[a], wb = weights[b], wc = weights[c], wd = weights[d];
+    return _mm256_setr_epi16(wa, wa, wa, wa, wb, wb, wb, wb, wc, wc, wc, wc, wd, wd, wd, wd);
+}
+
+/// Eight target pixels of a row: where the pixels they mix begin, how to pick them from there, and their weights.
+struct Group {
+    int first;
+    __m256i pick, leftLow, leftHigh, rightLow, rightHigh;
+};
+
+WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source,
+                      const QRectF& target, int alpha) {
+    const double stepX = source.width() / target.width(), stepY = source.height() / target.height();
+    const QRect covered(QPoint(int(std::ceil(target.left() - 0.5)), int(std::ceil(target.top() - 0.5))),
+                        QPoint(int(std::ceil(target.right() - 0.5)) - 1, int(std::ceil(target.bottom() - 0.5)) - 1));
+    const QRegion area = within & (covered & onto.rect());
+    if (area.isEmpty())
+        return true;
+    const __m256i zero = _mm256_setzero_si256(), all = _mm256_set1_epi16(255),
+                  opacity = _mm256_set1_epi16(short(alpha));
+    const __m256i alphaOf = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6, -1,
+                                             6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
+    std::vector<Group> groups;
+    std::vector<quint32> mixed(source.width() + 16);
+    for (const QRect& rect : area) {
+        // The columns are the same on every row.
+        groups.clear();
+        int lowest = source.width(), highest = 0;
+        for (int left = rect.left(); left <= rect.right(); left += 8) {
+            alignas(32) int pick[8];
+            short leftWeights[8], rightWeights[8];
+            int first = 0;
+            for (int k = 0; k < 8; ++k) {
+                const auto [from, weight] = sample(std::min(left + k, rect.right()), target.x(), stepX, source.width());
+                if (k == 0)
+                    first = from;
+                pick[k] = from - first;
+                leftWeights[k] = short(256 - weight);
+                rightWeights[k] = short(weight);
+                lowest = std::min(lowest, from);
+                highest = std::max(highest, from + 1);
+            }
+            groups.push_back({first, _mm256_load_si256(reinterpret_cast<const __m256i*>(pick)),
+                              spread(leftWeights, false), spread(leftWeights, true), spread(rightWeights, false),
+                              spread(rightWeights, true)});
+        }
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            // Down first, into a row of the source's width; then across, picking each pixel's two from eight.
+            const auto [from, weight] = sample(y, target.y(), stepY, source.height());
+            const auto* upper = reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + from)) + source.x();
+            const auto* lower =
+                reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + from + 1)) + source.x();
+            const __m256i down = _mm256_set1_epi16(short(weight)), up = _mm256_set1_epi16(short(256 - weight));
+            for (int x = lowest; x <= highest; x += 8) {
+                const int count = std::min(8, highest + 1 - x);
+                const __m256i a = loadSome(upper + x, count), b = loadSome(lower + x, count);
+                const __m256i low = weigh(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), up, down);
+                const __m256i high = weigh(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), up, down);
+                storeSome(mixed.data() + x, _mm256_packus_epi16(low, high), count);
+            }
+            auto* out = reinterpret_cast<quint32*>(onto.scanLine(y));
+            int left = rect.left();
+            for (const Group& group : groups) {
+                const int count = std::min(8, rect.right() + 1 - left);
+                const __m256i l = _mm256_permutevar8x32_epi32(
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mixed.data() + group.first)),
+                                  group.pick),
+                              r = _mm256_permutevar8x32_epi32(
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mixed.data() + group.first + 1)),
+                                  group.pick);
+                __m256i low =
+                    weigh(_mm256_unpacklo_epi8(l, zero), _mm256_unpacklo_epi8(r, zero), group.leftLow, group.rightLow);
+                __m256i high = weigh(_mm256_unpackhi_epi8(l, zero), _mm256_unpackhi_epi8(r, zero), group.leftHigh,
+                                     group.rightHigh);
+                if (alpha < 255) {
+                    low = divide255(_mm256_mullo_epi16(low, opacity));
+                    high = divide255(_mm256_mullo_epi16(high, opacity));
+                }
+                // Over what is there: the picture's own, plus what it lets through.
+                const __m256i under = loadSome(out + left, count);
+                const __m256i overLow = _mm256_add_epi16(
+                    low, divide255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero),
+                                                      _mm256_sub_epi16(all, _mm256_shuffle_epi8(low, alphaOf)))));
+                const __m256i overHigh = _mm256_add_epi16(
+                    high, divide255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero),
+                                                       _mm256_sub_epi16(all, _mm256_shuffle_epi8(high, alphaOf)))));
+                storeSome(out + left, _mm256_packus_epi16(overLow, overHigh), count);
+                left += 8;
+            }
+        }
+    }
+    return true;
+}
+#endif
+
+} // namespace
+
+void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
+    int x = 0;
+#if defined(__x86_64__)
+    if (hasWide())
+        x = rowWide(out, from, to, count, alpha);
+#endif
+    for (; x < count; ++x) {
+        const auto part = [&](quint32 a, quint32 b) {
+            const quint32 t = (a & 0xff00ff) * quint32(255 - alpha) + (b & 0xff00ff) * quint32(alpha);
+            return ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        };
+        out[x] = part(from[x], to[x]) | (part(from[x] >> 8, to[x] >> 8) << 8);
+    }
+}
+
+bool upscaleOver(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source, const QRectF& target,
+                 int alpha) {
+#if defined(__x86_64__)
+    const bool plain = onto.format() == QImage::Format_RGB32 || onto.format() == QImage::Format_ARGB32_Premultiplied;
+    // Picking two of eight needs eight target pixels to span at most eight of the source.
+    if (hasWide() && plain && picture.format() == QImage::Format_ARGB32_Premultiplied && source.width() >= 2 &&
+        source.height() >= 2 && picture.rect().contains(source) && target.width() >= source.width() &&
+        target.height() >= source.height())
+        return upscaleWide(onto, within, picture, source, target, std::clamp(alpha, 0, 255));
+#endif
+    return false;
+}
+
+} // namespace blend

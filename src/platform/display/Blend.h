@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+/// Loops over pixels that the painter would do more slowly or in more passes.
+namespace blend {
+
+/// A row of `count` pixels that lie `alpha` (of 255) of the way from `from` to `to`, rounded as the painter rounds a
+/// translucent blit.
+void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha);
+
+/// Smooths the `source` part of a premultiplied `picture` up to `target`, a rectangle on `onto`, and lays it over
+/// what is there with `alpha` (of 255), within `within`: as the painter's smooth scaling does, in one pass and without
+/// gathering pixels one by one. False, having drawn nothing, where the processor or the scaling does not allow it.
+bool upscaleOver(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source, const QRectF& target,
+                 int alpha);
+
+} // namespace blend
