@@ -184,6 +184,21 @@ void row(quint32* out, const quint32* from, const quint32* to, int count, int al
 #if defined(__x86_64__)
     if (hasWide())
         x = rowWide(out, from, to, count, alpha);
+    // Four at a time on any of these processors, and for what the wide loop leaves.
+    const __m128i zero = _mm_setzero_si128(), toward = _mm_set1_epi16(short(alpha)),
+                  away = _mm_set1_epi16(short(255 - alpha)), half = _mm_set1_epi16(0x80);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+        __m128i halves[2];
+        for (int part = 0; part < 2; ++part) {
+            const __m128i p = part ? _mm_unpackhi_epi8(a, zero) : _mm_unpacklo_epi8(a, zero);
+            const __m128i q = part ? _mm_unpackhi_epi8(b, zero) : _mm_unpacklo_epi8(b, zero);
+            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(p, away), _mm_mullo_epi16(q, toward));
+            halves[part] = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(halves[0], halves[1]));
+    }
 #endif
     for (; x < count; ++x) {
         const auto part = [&](quint32 a, quint32 b) {
