@@ -179,6 +179,16 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
 
 } // namespace
 
+QImage* plainDevice(QPainter& painter) {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    const bool plain =
+        device && (device->format() == QImage::Format_RGB32 || device->format() == QImage::Format_ARGB32_Premultiplied);
+    return plain && device->isDetached() && device->devicePixelRatio() == 1 && painter.transform().isIdentity() &&
+                   painter.compositionMode() == QPainter::CompositionMode_SourceOver
+               ? device
+               : nullptr;
+}
+
 void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
     int x = 0;
 #if defined(__x86_64__)
@@ -212,9 +222,8 @@ void row(quint32* out, const quint32* from, const quint32* to, int count, int al
 bool upscaleOver(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source, const QRectF& target,
                  int alpha) {
 #if defined(__x86_64__)
-    const bool plain = onto.format() == QImage::Format_RGB32 || onto.format() == QImage::Format_ARGB32_Premultiplied;
     // Picking two of eight needs eight target pixels to span at most eight of the source.
-    if (hasWide() && plain && picture.format() == QImage::Format_ARGB32_Premultiplied && source.width() >= 2 &&
+    if (hasWide() && picture.format() == QImage::Format_ARGB32_Premultiplied && source.width() >= 2 &&
         source.height() >= 2 && picture.rect().contains(source) && target.width() >= source.width() &&
         target.height() >= source.height())
         return upscaleWide(onto, within, picture, source, target, std::clamp(alpha, 0, 255));

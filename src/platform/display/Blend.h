@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 
 /// Loops over pixels that the painter would do more slowly or in more passes.
 namespace blend {
+
+/// The picture that `painter` paints straight onto, one device pixel to a point, where these loops can write into it;
+/// null where it paints onto anything else or through a transform or another composition.
+QImage* plainDevice(QPainter& painter);
 
 /// A row of `count` pixels that lie `alpha` (of 255) of the way from `from` to `to`, rounded as the painter rounds a
 /// translucent blit.
@@ -12,7 +17,8 @@ void row(quint32* out, const quint32* from, const quint32* to, int count, int al
 
 /// Smooths the `source` part of a premultiplied `picture` up to `target`, a rectangle on `onto`, and lays it over
 /// what is there with `alpha` (of 255), within `within`: as the painter's smooth scaling does, in one pass and without
-/// gathering pixels one by one. False, having drawn nothing, where the processor or the scaling does not allow it.
+/// gathering pixels one by one. `onto` is a `plainDevice`. False, having drawn nothing, where the processor or the
+/// scaling does not allow it.
 bool upscaleOver(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source, const QRectF& target,
                  int alpha);
 

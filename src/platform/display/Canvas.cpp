@@ -257,10 +257,8 @@ void Canvas::drawPicture(const Picture& picture, const QRectF& target, Grid grid
 /// plain picture with nothing but a clip: the painter's own smoothing gathers each pixel's four one by one.
 bool Canvas::upscaleOnto(const Picture& picture, const QRect& shown, const QRectF& onDevice,
                          const QRegion& within) const {
-    auto* device = dynamic_cast<QImage*>(painter.device());
-    if (!device || !device->isDetached() || device->devicePixelRatio() != 1 || !painter.transform().isIdentity() ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver || transform.type() > QTransform::TxScale ||
-        transform.m11() <= 0 || transform.m22() <= 0)
+    QImage* device = blend::plainDevice(painter);
+    if (!device || transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0)
         return false;
     const QRegion clipped = painter.hasClipping() ? within & painter.clipRegion() : within;
     return blend::upscaleOver(*device, clipped, picture.image, shown, onDevice,

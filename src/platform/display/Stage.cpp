@@ -36,13 +36,9 @@ void findDifferences(const QImage& one, const QImage& other, int top, int bottom
 /// agree. False where it does not.
 bool blendOnto(QPainter& painter, const QRegion& area, QPoint at, const QImage& from, const QImage& to,
                const Runs& differ, double opacity) {
-    auto* device = dynamic_cast<QImage*>(painter.device());
-    const auto plain = [](const QImage& image) {
-        return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
-    };
-    if (!device || !device->isDetached() || !plain(*device) || device->devicePixelRatio() != 1 ||
-        from.devicePixelRatio() != 1 || from.format() != QImage::Format_RGB32 || to.format() != from.format() ||
-        std::ssize(differ) != from.height() || painter.hasClipping() || !painter.transform().isIdentity() ||
+    QImage* device = blend::plainDevice(painter);
+    if (!device || painter.hasClipping() || from.devicePixelRatio() != 1 || from.format() != QImage::Format_RGB32 ||
+        to.format() != from.format() || std::ssize(differ) != from.height() ||
         !device->rect().contains(area.boundingRect()))
         return false;
     const int weight = qRound(std::clamp(opacity, 0.0, 1.0) * 256), alpha = weight * 255 >> 8;
