@@ -149,9 +149,12 @@ QStringList Driver::texts(const QString& path) const {
 
 const QImage& Driver::picture() {
     settle();
-    if (screen.size() != stage.size().toSize())
+    Onto onto = Onto::LastPicture;
+    if (screen.size() != stage.size().toSize()) {
         screen = QImage(stage.size().toSize(), QImage::Format_RGB32);
+        onto = Onto::Anything;
+    }
     QPainter painter(&screen);
-    stage.render(painter, stage.takeDamage());
+    stage.render(painter, stage.takeDamage(), onto);
     return screen;
 }

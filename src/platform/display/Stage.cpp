@@ -11,56 +11,75 @@ namespace {
 
 using Runs = std::vector<std::vector<std::pair<int, int>>>;
 
-/// Where in each of `rows` two pictures of one size differ.
+/// Where in each of `rows` two pictures of one size differ. Blending two pixels that agree gives the same pixel, so
+/// runs take in short gaps and are widened to whole groups of eight, which the blend does at once.
 void findDifferences(const QImage& one, const QImage& other, int top, int bottom, Runs& runs) {
+    constexpr int shortGap = 16, group = 8;
+    const int width = one.width();
     runs.resize(one.height());
     for (int y = std::max(top, 0); y <= std::min(bottom, one.height() - 1); ++y) {
         const auto* a = reinterpret_cast<const quint32*>(one.constScanLine(y));
         const auto* b = reinterpret_cast<const quint32*>(other.constScanLine(y));
         auto& row = runs[y];
         row.clear();
-        for (int x = 0; x < one.width();) {
-            while (x < one.width() && a[x] == b[x])
+        for (int x = 0; x < width;) {
+            while (x < width && a[x] == b[x])
                 ++x;
             const int start = x;
-            while (x < one.width() && a[x] != b[x])
+            while (x < width && a[x] != b[x])
                 ++x;
-            if (x > start)
-                row.emplace_back(start, x);
+            if (x == start)
+                continue;
+            const int length = std::min(width, (x - start + group - 1) / group * group);
+            const int end = std::min(width, start + length), first = end - length;
+            if (!row.empty() && first - row.back().second < shortGap)
+                row.back().second = std::max(row.back().second, end);
+            else
+                row.emplace_back(first, end);
+            x = std::max(x, end);
         }
     }
 }
 
 /// Paints `area` as `opacity` of the way from one end of a fade to the other, placed at `at`, in one pass where the
 /// painter paints straight onto a picture: its two blits would write each pixel twice, and blend even where the ends
-/// agree. False where it does not.
-bool blendOnto(QPainter& painter, const QRegion& area, QPoint at, const QImage& from, const QImage& to,
-               const Runs& differ, double opacity) {
+/// agree. Within `shown` the device already holds the pixels in which the ends agree, so only the others are painted.
+/// False where it does not paint onto a picture.
+bool blendOnto(QPainter& painter, const QRegion& area, const QRegion& shown, QPoint at, const QImage& from,
+               const QImage& to, const Runs& differ, double opacity) {
     QImage* device = blend::plainDevice(painter);
     if (!device || painter.hasClipping() || from.devicePixelRatio() != 1 || from.format() != QImage::Format_RGB32 ||
         to.format() != from.format() || std::ssize(differ) != from.height() ||
         !device->rect().contains(area.boundingRect()))
         return false;
-    const int weight = qRound(std::clamp(opacity, 0.0, 1.0) * 256), alpha = weight * 255 >> 8;
-    for (const QRect& rect : area)
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            auto* out = reinterpret_cast<quint32*>(device->scanLine(y)) + at.x();
-            const auto* a = reinterpret_cast<const quint32*>(from.constScanLine(y - at.y()));
-            const auto* b = reinterpret_cast<const quint32*>(to.constScanLine(y - at.y()));
-            const int left = rect.left() - at.x(), right = rect.right() + 1 - at.x();
-            if (weight >= 256) {
-                std::memcpy(out + left, b + left, (right - left) * sizeof(quint32));
-                continue;
+    const int alpha = qRound(std::clamp(opacity, 0.0, 1.0) * 256) * 255 >> 8;
+    // Asked once: each of these checks and detaches the picture when asked for a row.
+    uchar* const outBits = device->bits();
+    const uchar *const fromBits = from.constBits(), *const toBits = to.constBits();
+    const qsizetype outLine = device->bytesPerLine(), endLine = from.bytesPerLine();
+    const auto paint = [&](const QRegion& part, bool agreeingShown) {
+        for (const QRect& rect : part)
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                auto* out = reinterpret_cast<quint32*>(outBits + y * outLine) + at.x();
+                const auto* a = reinterpret_cast<const quint32*>(fromBits + (y - at.y()) * endLine);
+                const auto* b = reinterpret_cast<const quint32*>(toBits + (y - at.y()) * endLine);
+                const int left = rect.left() - at.x(), right = rect.right() + 1 - at.x();
+                const auto agree = [&](int start, int end) {
+                    if (!agreeingShown && end > start)
+                        std::memcpy(out + start, a + start, (end - start) * sizeof(quint32));
+                };
+                int x = left;
+                for (const auto& [start, end] : differ[y - at.y()]) {
+                    const int first = std::clamp(start, left, right), last = std::clamp(end, left, right);
+                    agree(x, first);
+                    blend::row(out + first, a + first, b + first, last - first, alpha);
+                    x = std::max(x, last);
+                }
+                agree(x, right);
             }
-            int x = left;
-            for (const auto& [start, end] : differ[y - at.y()]) {
-                const int first = std::clamp(start, left, right), last = std::clamp(end, left, right);
-                std::memcpy(out + x, a + x, (first - x) * sizeof(quint32));
-                blend::row(out + first, a + first, b + first, last - first, alpha);
-                x = std::max(x, last);
-            }
-            std::memcpy(out + x, a + x, (right - x) * sizeof(quint32));
-        }
+    };
+    paint(area - shown, false);
+    paint(area & shown, true);
     return true;
 }
 
@@ -226,12 +245,18 @@ QRegion Stage::takeDamage() {
     return changed.rectCount() > mostPieces ? changed.boundingRect() : changed;
 }
 
-void Stage::render(QPainter& painter, const QRegion& region) {
+void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
     cache.nextFrame();
     collectDamage({}, rect().toRect(), false, damage, nullptr);
-    for (FadeEnds& ends : fadeEnds)
+    for (FadeEnds& ends : fadeEnds) {
         ends.stale += damage & ends.rect;
-    paintRegion(painter, region - paintFades(painter, region), {}, {});
+        if (onto == Onto::Anything)
+            ends.shown = {};
+    }
+    const QRegion rest = region - paintFades(painter, region);
+    for (FadeEnds& ends : fadeEnds)
+        ends.shown -= rest;
+    paintRegion(painter, rest, {}, {});
 }
 
 QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
@@ -259,6 +284,7 @@ QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
                 end->setDevicePixelRatio(ratio);
             }
             ends->stale = ends->rect;
+            ends->shown = {};
         }
         if (const QRegion stale = ends->stale & area; !stale.isEmpty()) {
             for (const auto& [end, opacity] : {std::pair(&ends->without, 0.0), std::pair(&ends->with, 1.0)}) {
@@ -266,13 +292,15 @@ QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
                 paintRegion(onto, stale, ends->rect.topLeft(), {node.get(), opacity});
             }
             ends->stale -= stale;
+            ends->shown -= stale;
             const QRect rows = stale.boundingRect().translated(-ends->rect.topLeft());
             findDifferences(ends->without, ends->with, toInt(std::floor(rows.top() * ratio)),
                             toInt(std::ceil((rows.bottom() + 1) * ratio)) - 1, ends->differ);
         }
         ends->unused = -1;
         const double opacity = node->isVisible ? std::min(node->opacity, 1.0) : 0;
-        if (!blendOnto(painter, area, ends->rect.topLeft(), ends->without, ends->with, ends->differ, opacity)) {
+        if (!blendOnto(painter, area, ends->shown, ends->rect.topLeft(), ends->without, ends->with, ends->differ,
+                       opacity)) {
             painter.save();
             painter.setClipRegion(area);
             painter.drawImage(ends->rect.topLeft(), ends->without);
@@ -280,6 +308,7 @@ QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
             painter.drawImage(ends->rect.topLeft(), ends->with);
             painter.restore();
         }
+        ends->shown += area;
         done += area;
     }
     // A fade that has ended keeps its two ends for a while: a pulse may start again.

@@ -23,6 +23,10 @@ public:
 /// How the input method is to end what it is composing.
 enum class Composition { Commit, Drop };
 
+/// What a device holds when the stage paints on it: anything, or the picture that the stage last painted there, which
+/// spares repainting what has not changed.
+enum class Onto { Anything, LastPicture };
+
 /// The root of the display tree, in the window's logical coordinates (a scaled screen multiplies them). A window or a
 /// test feeds it input and has it paint.
 class Stage final : public Node {
@@ -64,7 +68,7 @@ public:
     bool needsPaint() const { return dirty || dirtyBelow || !damage.isEmpty(); }
     /// What changed since the last call.
     QRegion takeDamage();
-    void render(QPainter& painter, const QRegion& region);
+    void render(QPainter& painter, const QRegion& region, Onto onto = Onto::Anything);
 
 private:
     friend Node;
@@ -91,6 +95,9 @@ private:
         /// nothing.
         std::vector<std::vector<std::pair<int, int>>> differ;
         QRegion stale;
+        /// Where the device still holds what these ends last painted: there only the pixels in which they differ
+        /// change with the opacity.
+        QRegion shown;
         int unused = 0;
     };
 

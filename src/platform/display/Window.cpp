@@ -52,7 +52,7 @@ void Window::frame() {
     runtime.frame();
     // Painted at once rather than on a later update request: a frame then wakes the loop once, not twice.
     if (const QRegion damage = stage.takeDamage(); !damage.isEmpty())
-        paint(damage);
+        paint(damage, Onto::LastPicture);
     const QRectF caret = stage.focus() ? stage.focus()->caretRect() : QRectF();
     if (std::exchange(lastCaret, caret) != caret)
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
@@ -60,18 +60,20 @@ void Window::frame() {
 }
 
 void Window::exposeEvent(QExposeEvent*) {
-    paint(QRect(QPoint(), size()));
+    paint(QRect(QPoint(), size()), Onto::Anything);
 }
 
-void Window::paint(const QRegion& region) {
+void Window::paint(const QRegion& region, Onto onto) {
     if (!isExposed())
         return; // the next exposure paints it all
-    if (backingStore.size() != size())
+    if (backingStore.size() != size()) {
         backingStore.resize(size());
+        onto = Onto::Anything;
+    }
     backingStore.beginPaint(region);
     {
         QPainter painter(backingStore.paintDevice());
-        guarded([&] { stage.render(painter, region); });
+        guarded([&] { stage.render(painter, region, onto); });
     }
     backingStore.endPaint();
     backingStore.flush(region);

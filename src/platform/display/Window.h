@@ -20,7 +20,7 @@ private:
     bool forward(QEvent& event);
     void schedule();
     void frame();
-    void paint(const QRegion& region);
+    void paint(const QRegion& region, Onto onto);
 
     Runtime& runtime;
     Stage& stage;

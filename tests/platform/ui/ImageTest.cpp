@@ -298,6 +298,54 @@ TEST_F(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) 
     }
 }
 
+TEST_F(Images, AFadeOntoItsLastPictureRepaintsOnlyWhereItsEndsDiffer) {
+    // Two bars with nothing between them: there the fade's ends agree.
+    QImage bars = figure({60, 60}, QRect(0, 0, 12, 60));
+    QPainter(&bars).drawImage(48, 0, figure({12, 60}, QRect(0, 0, 12, 60)));
+    runtime.assets.addBitmap("bars", bars);
+    auto& beneath = stage.add<Counted>(at(0, 0, 100, 100), {.colour = 0x802020});
+    auto& glow = stage.add<Image>(at(10, 10), {"bars"});
+    const QPoint between(40, 40), onBar(14, 40);
+    const QRgb mark = qRgb(255, 0, 255);
+    const auto full = [&] {
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        return whole;
+    };
+    const auto fadedOnto = [&](QImage& device, double alpha, Onto onto) {
+        glow.setAlpha(alpha);
+        QPainter painter(&device);
+        stage.render(painter, stage.takeDamage(), onto);
+    };
+    ui.picture();
+    glow.setAlpha(0.5);
+    QImage screen = ui.picture().copy();
+    screen.setPixelColor(between, mark);
+    screen.setPixelColor(onBar, mark);
+    fadedOnto(screen, 0.7, Onto::LastPicture);
+    EXPECT_EQ(screen.pixel(between), mark) << "between the bars, where the ends agree";
+    QImage expected = full();
+    expected.setPixelColor(between, mark);
+    EXPECT_LE(largestDifference(screen, expected), fadeLeeway) << "all else faded, the bars included";
+
+    const struct Case {
+        const char* what;
+        std::function<void()> before;
+        Onto onto;
+    } cases[] = {
+        {"onto anything", [] {}, Onto::Anything},
+        {"after a change beneath", [&] { beneath.setColour(0x2020a0); }, Onto::LastPicture},
+    };
+    for (const Case& one : cases) {
+        fadedOnto(screen, 0.6, Onto::LastPicture);
+        screen.setPixelColor(between, mark);
+        one.before();
+        fadedOnto(screen, 0.8, one.onto);
+        EXPECT_LE(largestDifference(screen, full()), fadeLeeway) << one.what;
+    }
+}
+
 TEST_F(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
     runtime.assets.addBitmap("figure", figure({80, 100}, QRect(25, 10, 30, 80)));
     runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
