@@ -1,6 +1,7 @@
 #include "display/Blend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -29,9 +30,9 @@ WIDE inline __m256i mix(__m256i a, __m256i b, __m256i away, __m256i toward) {
     return divide255(_mm256_add_epi16(_mm256_mullo_epi16(a, away), _mm256_mullo_epi16(b, toward)));
 }
 
-/// Weighs two sets of channels by weights of 256.
-WIDE inline __m256i weigh(__m256i p, __m256i q, __m256i wp, __m256i wq) {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p, wp), _mm256_mullo_epi16(q, wq)), 8);
+/// Two sets of channels weighed by weights of 256, kept to a 256th of a level.
+WIDE inline __m256i sum(__m256i p, __m256i q, __m256i wp, __m256i wq) {
+    return _mm256_add_epi16(_mm256_mullo_epi16(p, wp), _mm256_mullo_epi16(q, wq));
 }
 
 /// Eight pixels at a time; returns how many it did.
@@ -92,6 +93,31 @@ struct Group {
     __m256i pick, leftLow, leftHigh, rightLow, rightHigh;
 };
 
+/// A row of the source mixed across into the target's columns, picking each pixel's two from eight of the row. Each
+/// group of eight keeps its channels to a 256th of a level, in the halves that unpacking gives.
+WIDE void mixAcross(const quint32* pixels, int lowest, int highest, const std::vector<Group>& groups,
+                    std::vector<quint32>& line, __m256i* into) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Copied, so that loading eight at the row's end reads no further than its own buffer.
+    std::copy(pixels + lowest, pixels + highest + 1, line.begin() + lowest);
+    for (const Group& group : groups) {
+        const __m256i l = _mm256_permutevar8x32_epi32(
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line.data() + group.first)), group.pick),
+                      r = _mm256_permutevar8x32_epi32(
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line.data() + group.first + 1)),
+                          group.pick);
+        *into++ = sum(_mm256_unpacklo_epi8(l, zero), _mm256_unpacklo_epi8(r, zero), group.leftLow, group.rightLow);
+        *into++ = sum(_mm256_unpackhi_epi8(l, zero), _mm256_unpackhi_epi8(r, zero), group.leftHigh, group.rightHigh);
+    }
+}
+
+/// Two rows kept to a 256th of a level, weighed down by weights of 256 (as 256ths of 65536) and back to levels: as
+/// near the exact mix as the painter, which mixes down first.
+WIDE inline __m256i down(__m256i upper, __m256i lower, __m256i upWeight, __m256i downWeight) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mulhi_epu16(upper, upWeight), _mm256_mulhi_epu16(lower, downWeight)), 8);
+}
+
 WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source,
                       const QRectF& target, int alpha) {
     const double stepX = source.width() / target.width(), stepY = source.height() / target.height();
@@ -105,7 +131,9 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
     const __m256i alphaOf = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6, -1,
                                              6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
     std::vector<Group> groups;
-    std::vector<quint32> mixed(source.width() + 16);
+    std::vector<quint32> line(source.width() + 16);
+    // Source rows mixed across into the target's columns: each serves the target rows between it and the next.
+    std::array<std::vector<__m256i>, 2> across;
     for (const QRect& rect : area) {
         // The columns are the same on every row.
         groups.clear();
@@ -128,34 +156,35 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
                               spread(leftWeights, false), spread(leftWeights, true), spread(rightWeights, false),
                               spread(rightWeights, true)});
         }
+        for (auto& row : across)
+            row.resize(groups.size() * 2);
+        std::array<int, 2> held{-1, -1};
+        // The row mixed across, made where neither slot holds it, in the one that does not hold `kept`.
+        const auto acrossAt = [&](int row, int kept) {
+            for (int slot = 0; slot < 2; ++slot)
+                if (held[slot] == row)
+                    return across[slot].data();
+            const int slot = held[0] == kept ? 1 : 0;
+            held[slot] = row;
+            mixAcross(reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + row)) + source.x(), lowest,
+                      highest, groups, line, across[slot].data());
+            return across[slot].data();
+        };
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            // Down first, into a row of the source's width; then across, picking each pixel's two from eight.
+            // Then down, between the two rows that this one lies between.
             const auto [from, weight] = sample(y, target.y(), stepY, source.height());
-            const auto* upper = reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + from)) + source.x();
-            const auto* lower =
-                reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + from + 1)) + source.x();
-            const __m256i down = _mm256_set1_epi16(short(weight)), up = _mm256_set1_epi16(short(256 - weight));
-            for (int x = lowest; x <= highest; x += 8) {
-                const int count = std::min(8, highest + 1 - x);
-                const __m256i a = loadSome(upper + x, count), b = loadSome(lower + x, count);
-                const __m256i low = weigh(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), up, down);
-                const __m256i high = weigh(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), up, down);
-                storeSome(mixed.data() + x, _mm256_packus_epi16(low, high), count);
-            }
+            const __m256i* upper = acrossAt(from, from + 1);
+            const __m256i* lower = acrossAt(from + 1, from);
+            // A weight of 256 would not fit in the lanes: where one row has it all, it is taken alone.
+            const __m256i* alone = weight == 0 ? upper : weight == 256 ? lower : nullptr;
+            const __m256i upWeight = _mm256_set1_epi16(short((256 - weight) << 8)),
+                          downWeight = _mm256_set1_epi16(short(weight << 8));
             auto* out = reinterpret_cast<quint32*>(onto.scanLine(y));
-            int left = rect.left();
-            for (const Group& group : groups) {
+            for (int left = rect.left(), x = 0; left <= rect.right(); left += 8, x += 2) {
                 const int count = std::min(8, rect.right() + 1 - left);
-                const __m256i l = _mm256_permutevar8x32_epi32(
-                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mixed.data() + group.first)),
-                                  group.pick),
-                              r = _mm256_permutevar8x32_epi32(
-                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mixed.data() + group.first + 1)),
-                                  group.pick);
-                __m256i low =
-                    weigh(_mm256_unpacklo_epi8(l, zero), _mm256_unpacklo_epi8(r, zero), group.leftLow, group.rightLow);
-                __m256i high = weigh(_mm256_unpackhi_epi8(l, zero), _mm256_unpackhi_epi8(r, zero), group.leftHigh,
-                                     group.rightHigh);
+                __m256i low = alone ? _mm256_srli_epi16(alone[x], 8) : down(upper[x], lower[x], upWeight, downWeight);
+                __m256i high =
+                    alone ? _mm256_srli_epi16(alone[x + 1], 8) : down(upper[x + 1], lower[x + 1], upWeight, downWeight);
                 if (alpha < 255) {
                     low = divide255(_mm256_mullo_epi16(low, opacity));
                     high = divide255(_mm256_mullo_epi16(high, opacity));
@@ -169,7 +198,6 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
                     high, divide255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero),
                                                        _mm256_sub_epi16(all, _mm256_shuffle_epi8(high, alphaOf)))));
                 storeSome(out + left, _mm256_packus_epi16(overLow, overHigh), count);
-                left += 8;
             }
         }
     }
