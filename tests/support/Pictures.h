@@ -21,3 +21,6 @@ inline int largestDifference(const QImage& one, const QImage& other) {
 
 /// A fade is painted as a blend of its two ends, which rounds apart from painting it in place by a level or two.
 constexpr int fadeLeeway = 2;
+/// Where two fades overlap they are painted from four ends, mixed and rounded once; the painter rounds at each of the
+/// layers, and may land a level further off.
+constexpr int overlapLeeway = fadeLeeway + 1;

@@ -50,6 +50,44 @@ WIDE int rowWide(quint32* out, const quint32* from, const quint32* to, int count
     return x;
 }
 
+/// Two sets of channels in sixteen bits weighed by weights of 256 in thirty-two, rounded once.
+WIDE inline __m256i across(__m256i a, __m256i b, __m256i near, __m256i far, bool high) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p = high ? _mm256_unpackhi_epi16(a, zero) : _mm256_unpacklo_epi16(a, zero);
+    const __m256i q = high ? _mm256_unpackhi_epi16(b, zero) : _mm256_unpacklo_epi16(b, zero);
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(p, near), _mm256_mullo_epi32(q, far)),
+                                              _mm256_set1_epi32(1 << 15)),
+                             16);
+}
+
+/// Eight pixels at a time of `bilinear`; returns how many it did.
+WIDE int bilinearWide(quint32* out, const std::array<const quint32*, 4>& ends, int count, int along, int between) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i first = _mm256_set1_epi16(short(256 - along)), second = _mm256_set1_epi16(short(along));
+    const __m256i near = _mm256_set1_epi32(256 - between), far = _mm256_set1_epi32(between);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        __m256i pixels[4];
+        for (int end = 0; end < 4; ++end)
+            pixels[end] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ends[end] + x));
+        __m256i halves[2];
+        for (int part = 0; part < 2; ++part) {
+            __m256i channels[4];
+            for (int end = 0; end < 4; ++end)
+                channels[end] =
+                    part ? _mm256_unpackhi_epi8(pixels[end], zero) : _mm256_unpacklo_epi8(pixels[end], zero);
+            // Along in sixteen bits, exactly: at most 255 × 256.
+            const __m256i a =
+                _mm256_add_epi16(_mm256_mullo_epi16(channels[0], first), _mm256_mullo_epi16(channels[1], second));
+            const __m256i b =
+                _mm256_add_epi16(_mm256_mullo_epi16(channels[2], first), _mm256_mullo_epi16(channels[3], second));
+            halves[part] = _mm256_packus_epi32(across(a, b, near, far, false), across(a, b, near, far, true));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(halves[0], halves[1]));
+    }
+    return x;
+}
+
 /// Up to eight pixels, for the ends of a row.
 WIDE inline __m256i loadSome(const quint32* from, int count) {
     if (count >= 8)
@@ -244,6 +282,25 @@ void row(quint32* out, const quint32* from, const quint32* to, int count, int al
             return ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
         };
         out[x] = part(from[x], to[x]) | (part(from[x] >> 8, to[x] >> 8) << 8);
+    }
+}
+
+void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across) {
+    const int first = qRound(std::clamp(along, 0.0, 1.0) * 256), second = qRound(std::clamp(across, 0.0, 1.0) * 256);
+    int x = 0;
+#if defined(__x86_64__)
+    if (hasWide())
+        x = bilinearWide(out, ends, count, first, second);
+#endif
+    for (; x < count; ++x) {
+        quint32 pixel = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const auto channel = [&](int end) { return int(ends[end][x] >> shift & 0xff); };
+            const int a = channel(0) * (256 - first) + channel(1) * first;
+            const int b = channel(2) * (256 - first) + channel(3) * first;
+            pixel |= quint32((a * (256 - second) + b * second + (1 << 15)) >> 16) << shift;
+        }
+        out[x] = pixel;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <array>
 
 /// Loops over pixels that the painter would do more slowly or in more passes.
 namespace blend {
@@ -14,6 +15,11 @@ QImage* plainDevice(QPainter& painter);
 /// A row of `count` pixels that lie `alpha` (of 255) of the way from `from` to `to`, rounded as the painter rounds a
 /// translucent blit.
 void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha);
+
+/// A row of `count` pixels that lie `along` of the way from the first of four ends to the second, and from the third
+/// to the fourth, and `across` of the way between those: what two fades that overlap make of their four ends. Rounded
+/// once, at the end.
+void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across);
 
 /// Smooths the `source` part of a premultiplied `picture` up to `target`, a rectangle on `onto`, and lays it over
 /// what is there with `alpha` (of 255), within `within`: as the painter's smooth scaling does, in one pass and without

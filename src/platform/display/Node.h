@@ -11,10 +11,13 @@
 class Stage;
 class Node;
 
-/// One node painted at an opacity other than its own, and the rest as they are: a fade's two ends.
+/// One node, or two, painted at opacities other than their own, and the rest as they are: the ends of a fade, or of
+/// two fades where they overlap.
 struct Fading {
     const Node* node = nullptr;
     double opacity = 0;
+    const Node* other = nullptr;
+    double otherOpacity = 0;
 };
 
 /// One element of the display tree. Nodes are made with std::make_shared or add<T>(); a parent keeps its children
@@ -188,7 +191,9 @@ private:
                        std::vector<std::weak_ptr<Node>>* fades);
     /// Its opacity, or the one `fading` gives it.
     double opacityIn(const Fading& fading) const {
-        return this == fading.node ? fading.opacity : std::min(opacity, 1.0);
+        return this == fading.node    ? fading.opacity
+               : this == fading.other ? fading.otherOpacity
+                                      : std::min(opacity, 1.0);
     }
     /// The last node, in the order of painting, that covers `area`.
     void findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Fading& fading,

@@ -11,22 +11,29 @@ namespace {
 
 using Runs = std::vector<std::vector<std::pair<int, int>>>;
 
-/// Where in each of `rows` two pictures of one size differ. Blending two pixels that agree gives the same pixel, so
-/// runs take in short gaps and are widened to whole groups of eight, which the blend does at once.
-void findDifferences(const QImage& one, const QImage& other, int top, int bottom, Runs& runs) {
+/// Where in each of `rows` the first `count` pictures of one size differ. Blending pixels that agree gives the same
+/// pixel, so runs take in short gaps and are widened to whole groups of eight, which the blend does at once.
+void findDifferences(const std::array<QImage, 4>& ends, int count, int top, int bottom, Runs& runs) {
     constexpr int shortGap = 16, group = 8;
-    const int width = one.width();
-    runs.resize(one.height());
-    for (int y = std::max(top, 0); y <= std::min(bottom, one.height() - 1); ++y) {
-        const auto* a = reinterpret_cast<const quint32*>(one.constScanLine(y));
-        const auto* b = reinterpret_cast<const quint32*>(other.constScanLine(y));
+    const int width = ends[0].width();
+    runs.resize(ends[0].height());
+    for (int y = std::max(top, 0); y <= std::min(bottom, ends[0].height() - 1); ++y) {
+        std::array<const quint32*, 4> rows{};
+        for (int end = 0; end < count; ++end)
+            rows[end] = reinterpret_cast<const quint32*>(ends[end].constScanLine(y));
+        const auto same = [&](int x) {
+            for (int end = 1; end < count; ++end)
+                if (rows[end][x] != rows[0][x])
+                    return false;
+            return true;
+        };
         auto& row = runs[y];
         row.clear();
         for (int x = 0; x < width;) {
-            while (x < width && a[x] == b[x])
+            while (x < width && same(x))
                 ++x;
             const int start = x;
-            while (x < width && a[x] != b[x])
+            while (x < width && !same(x))
                 ++x;
             if (x == start)
                 continue;
@@ -43,36 +50,48 @@ void findDifferences(const QImage& one, const QImage& other, int top, int bottom
 
 /// Paints `area` as `opacity` of the way from one end of a fade to the other, placed at `at`, in one pass where the
 /// painter paints straight onto a picture: its two blits would write each pixel twice, and blend even where the ends
-/// agree. Within `shown` the device already holds the pixels in which the ends agree, so only the others are painted.
-/// False where it does not paint onto a picture.
-bool blendOnto(QPainter& painter, const QRegion& area, const QRegion& shown, QPoint at, const QImage& from,
-               const QImage& to, const Runs& differ, double opacity) {
+/// agree. Of four ends, the way between the first two and between the last two is `opacity`, and between those,
+/// `otherOpacity`. Within `shown` the device already holds the pixels in which the ends agree, so only the others are
+/// painted. False where it does not paint onto a picture.
+bool blendOnto(QPainter& painter, const QRegion& area, const QRegion& shown, QPoint at,
+               const std::array<QImage, 4>& ends, int count, const Runs& differ, double opacity, double otherOpacity) {
     QImage* device = blend::plainDevice(painter);
+    const QImage& from = ends[0];
     if (!device || painter.hasClipping() || from.devicePixelRatio() != 1 || from.format() != QImage::Format_RGB32 ||
-        to.format() != from.format() || std::ssize(differ) != from.height() ||
-        !device->rect().contains(area.boundingRect()))
+        std::ssize(differ) != from.height() || !device->rect().contains(area.boundingRect()))
         return false;
     const int alpha = qRound(std::clamp(opacity, 0.0, 1.0) * 256) * 255 >> 8;
     // Asked once: each of these checks and detaches the picture when asked for a row.
     uchar* const outBits = device->bits();
-    const uchar *const fromBits = from.constBits(), *const toBits = to.constBits();
+    std::array<const uchar*, 4> bits{};
+    for (int end = 0; end < count; ++end) {
+        if (ends[end].format() != from.format() || ends[end].size() != from.size())
+            return false;
+        bits[end] = ends[end].constBits();
+    }
     const qsizetype outLine = device->bytesPerLine(), endLine = from.bytesPerLine();
     const auto paint = [&](const QRegion& part, bool agreeingShown) {
         for (const QRect& rect : part)
             for (int y = rect.top(); y <= rect.bottom(); ++y) {
                 auto* out = reinterpret_cast<quint32*>(outBits + y * outLine) + at.x();
-                const auto* a = reinterpret_cast<const quint32*>(fromBits + (y - at.y()) * endLine);
-                const auto* b = reinterpret_cast<const quint32*>(toBits + (y - at.y()) * endLine);
+                std::array<const quint32*, 4> row{};
+                for (int end = 0; end < count; ++end)
+                    row[end] = reinterpret_cast<const quint32*>(bits[end] + (y - at.y()) * endLine);
                 const int left = rect.left() - at.x(), right = rect.right() + 1 - at.x();
                 const auto agree = [&](int start, int end) {
                     if (!agreeingShown && end > start)
-                        std::memcpy(out + start, a + start, (end - start) * sizeof(quint32));
+                        std::memcpy(out + start, row[0] + start, (end - start) * sizeof(quint32));
                 };
                 int x = left;
                 for (const auto& [start, end] : differ[y - at.y()]) {
                     const int first = std::clamp(start, left, right), last = std::clamp(end, left, right);
                     agree(x, first);
-                    blend::row(out + first, a + first, b + first, last - first, alpha);
+                    if (count == 2) {
+                        blend::row(out + first, row[0] + first, row[1] + first, last - first, alpha);
+                    } else {
+                        blend::bilinear(out + first, {row[0] + first, row[1] + first, row[2] + first, row[3] + first},
+                                        last - first, opacity, otherOpacity);
+                    }
                     x = std::max(x, last);
                 }
                 agree(x, right);
@@ -235,7 +254,7 @@ QRegion Stage::takeDamage() {
     for (FadeEnds& ends : fadeEnds) {
         QRegion others = changed;
         for (const auto& weak : fading)
-            if (const auto node = weak.lock(); node && node != ends.node.lock())
+            if (const auto node = weak.lock(); node && node != ends.node.lock() && node != ends.other.lock())
                 others += node->painted;
         ends.stale += others & ends.rect;
     }
@@ -260,61 +279,85 @@ void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
 }
 
 QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (const auto& weak : std::exchange(fading, {}))
+        if (const auto node = weak.lock(); node && node->isOnStage && !node->painted.isEmpty())
+            nodes.push_back(node);
+    // The part of `area` that no fade but `one` and `other` covers.
+    const auto apartFromOthers = [&](QRegion area, const Node* one, const Node* other) {
+        for (const auto& node : nodes)
+            if (node.get() != one && node.get() != other)
+                area -= node->painted;
+        return area;
+    };
+    // Each fade where it lies alone, and each two where they overlap; where three meet, it is painted as usual.
     QRegion done;
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const auto fades = std::exchange(fading, {});
-    for (const auto& weak : fades) {
-        const auto node = weak.lock();
-        if (!node || !node->isOnStage || node->painted.isEmpty())
-            continue;
-        // Where two fades overlap, the ends of neither hold the other's change: that part is painted as usual.
-        QRegion area = QRegion(node->painted) & region;
-        for (const auto& other : fades)
-            if (const auto held = other.lock(); held && held != node)
-                area -= held->painted;
-        if (area.isEmpty())
-            continue;
-        auto ends = std::ranges::find_if(fadeEnds, [&](const FadeEnds& held) { return held.node.lock() == node; });
-        if (ends == fadeEnds.end() || ends->rect != node->painted || ends->with.devicePixelRatio() != ratio) {
-            if (ends == fadeEnds.end())
-                ends = fadeEnds.insert(fadeEnds.end(), {node});
-            ends->rect = node->painted;
-            for (QImage* end : {&ends->without, &ends->with}) {
-                *end = QImage(ends->rect.size() * ratio, QImage::Format_RGB32);
-                end->setDevicePixelRatio(ratio);
-            }
-            ends->stale = ends->rect;
-            ends->shown = {};
-        }
-        if (const QRegion stale = ends->stale & area; !stale.isEmpty()) {
-            for (const auto& [end, opacity] : {std::pair(&ends->without, 0.0), std::pair(&ends->with, 1.0)}) {
-                QPainter onto(end);
-                paintRegion(onto, stale, ends->rect.topLeft(), {node.get(), opacity});
-            }
-            ends->stale -= stale;
-            ends->shown -= stale;
-            const QRect rows = stale.boundingRect().translated(-ends->rect.topLeft());
-            findDifferences(ends->without, ends->with, toInt(std::floor(rows.top() * ratio)),
-                            toInt(std::ceil((rows.bottom() + 1) * ratio)) - 1, ends->differ);
-        }
-        ends->unused = -1;
-        const double opacity = node->isVisible ? std::min(node->opacity, 1.0) : 0;
-        if (!blendOnto(painter, area, ends->shown, ends->rect.topLeft(), ends->without, ends->with, ends->differ,
-                       opacity)) {
-            painter.save();
-            painter.setClipRegion(area);
-            painter.drawImage(ends->rect.topLeft(), ends->without);
-            painter.setOpacity(opacity);
-            painter.drawImage(ends->rect.topLeft(), ends->with);
-            painter.restore();
-        }
-        ends->shown += area;
-        done += area;
+    for (auto node = nodes.begin(); node != nodes.end(); ++node) {
+        if (const QRegion area = apartFromOthers(QRegion((*node)->painted) & region, node->get(), nullptr);
+            !area.isEmpty() && paintFade(painter, area, *node, nullptr))
+            done += area;
+        for (auto other = std::next(node); other != nodes.end(); ++other)
+            if (const QRect both = (*node)->painted & (*other)->painted; !both.isEmpty())
+                if (const QRegion area = apartFromOthers(QRegion(both) & region, node->get(), other->get());
+                    !area.isEmpty() && paintFade(painter, area, *node, *other))
+                    done += area;
     }
-    // A fade that has ended keeps its two ends for a while: a pulse may start again.
+    // A fade that has ended keeps its ends for a while: a pulse may start again.
     constexpr int keptFor = 30;
-    std::erase_if(fadeEnds, [](FadeEnds& ends) { return ends.node.expired() || ++ends.unused > keptFor; });
+    std::erase_if(fadeEnds, [](FadeEnds& ends) {
+        return ends.node.expired() || (ends.overlap && ends.other.expired()) || ++ends.unused > keptFor;
+    });
     return done;
+}
+
+bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_ptr<Node>& node,
+                      const std::shared_ptr<Node>& other) {
+    // Four ends blend only in one pass onto a picture: the painter's blits lay one end over another.
+    if (other && !blend::plainDevice(painter))
+        return false;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QRect rect = other ? node->painted & other->painted : node->painted;
+    auto ends = std::ranges::find_if(fadeEnds, [&](const FadeEnds& held) {
+        return held.node.lock() == node && held.overlap == bool(other) && (!other || held.other.lock() == other);
+    });
+    if (ends == fadeEnds.end() || ends->rect != rect || ends->ends[0].devicePixelRatio() != ratio) {
+        if (ends == fadeEnds.end())
+            ends = fadeEnds.insert(fadeEnds.end(), {node, other, bool(other)});
+        ends->rect = rect;
+        for (int end = 0; end < 4; ++end) {
+            ends->ends[end] = end < ends->count() ? QImage(rect.size() * ratio, QImage::Format_RGB32) : QImage();
+            ends->ends[end].setDevicePixelRatio(ratio);
+        }
+        ends->stale = rect;
+        ends->shown = {};
+    }
+    if (const QRegion stale = ends->stale & area; !stale.isEmpty()) {
+        for (int end = 0; end < ends->count(); ++end) {
+            QPainter onto(&ends->ends[end]);
+            paintRegion(onto, stale, rect.topLeft(), {node.get(), double(end & 1), other.get(), double(end >> 1)});
+        }
+        ends->stale -= stale;
+        ends->shown -= stale;
+        const QRect rows = stale.boundingRect().translated(-rect.topLeft());
+        findDifferences(ends->ends, ends->count(), toInt(std::floor(rows.top() * ratio)),
+                        toInt(std::ceil((rows.bottom() + 1) * ratio)) - 1, ends->differ);
+    }
+    ends->unused = -1;
+    const auto opacityOf = [](const Node& one) { return one.isVisible ? std::min(one.opacity, 1.0) : 0; };
+    const double opacity = opacityOf(*node), otherOpacity = other ? opacityOf(*other) : 0;
+    if (!blendOnto(painter, area, ends->shown, rect.topLeft(), ends->ends, ends->count(), ends->differ, opacity,
+                   otherOpacity)) {
+        if (other)
+            return false;
+        painter.save();
+        painter.setClipRegion(area);
+        painter.drawImage(rect.topLeft(), ends->ends[0]);
+        painter.setOpacity(opacity);
+        painter.drawImage(rect.topLeft(), ends->ends[1]);
+        painter.restore();
+    }
+    ends->shown += area;
+    return true;
 }
 
 void Stage::paintRegion(QPainter& painter, const QRegion& region, QPoint origin, const Fading& fading) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRegion>
+#include <array>
 
 /// What a node must do to hold the keyboard focus.
 class Focusable {
@@ -82,15 +83,22 @@ private:
     void resized() override;
     /// Paints `region` of the stage onto a painter whose origin lies at `origin` on it.
     void paintRegion(QPainter& painter, const QRegion& region, QPoint origin, const Fading& fading);
-    /// Paints what a fading node covers from its two ends, kept until what lies beneath or above it changes.
+    /// Paints what a fading node covers from its two ends, and where two fading nodes overlap, from their four ends;
+    /// each kept until what lies beneath or above changes.
     QRegion paintFades(QPainter& painter, const QRegion& region);
+    /// Paints `area` of `node`'s fade, or of the overlap of its fade and `other`'s; false where it cannot.
+    bool paintFade(QPainter& painter, const QRegion& area, const std::shared_ptr<Node>& node,
+                   const std::shared_ptr<Node>& other);
 
-    /// What a fading node covers, painted without it and with it at full opacity: any opacity between is a blend of
-    /// the two. Where `stale`, something else changed since.
+    /// What a fading node covers, or two where they overlap, painted with each at no opacity and at full: any
+    /// opacities between are a blend of these, for each layer lies over the rest in proportion to its opacity. Where
+    /// `stale`, something else changed since.
     struct FadeEnds {
-        std::weak_ptr<Node> node;
+        std::weak_ptr<Node> node, other;
+        bool overlap = false;
         QRect rect;
-        QImage without, with;
+        /// Index 1 holds the node at full opacity, 2 the other, 3 both; the first two serve a fade alone.
+        std::array<QImage, 4> ends;
         /// For each row of the ends, the runs of pixels [from, to) in which they differ: elsewhere a fade changes
         /// nothing.
         std::vector<std::vector<std::pair<int, int>>> differ;
@@ -99,6 +107,8 @@ private:
         /// change with the opacity.
         QRegion shown;
         int unused = 0;
+
+        int count() const { return overlap ? 4 : 2; }
     };
 
     PictureCache cache;

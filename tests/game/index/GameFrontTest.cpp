@@ -42,7 +42,7 @@ TEST_F(GameFrontTest, AtRestWhatIsRepaintedInPartsLooksAsAWholePicture) {
         QImage whole(partial.size(), partial.format());
         QPainter painter(&whole);
         services.stage->render(painter, whole.rect());
-        ASSERT_LE(largestDifference(partial, whole), fadeLeeway) << "frame " << frame;
+        ASSERT_LE(largestDifference(partial, whole), overlapLeeway) << "frame " << frame;
     }
 }
 

@@ -298,6 +298,28 @@ TEST_F(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) 
     }
 }
 
+TEST_F(Images, TwoFadesThatOverlapArePaintedThereFromTheirFourEnds) {
+    runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
+    auto& beneath = stage.add<Counted>(at(0, 0, 120, 100), {.colour = 0x802020});
+    auto& one = stage.add<Image>(at(10, 10), {"glow"});
+    auto& two = stage.add<Image>(at(40, 30), {"glow"});
+    auto& above = stage.add<Counted>(at(45, 35, 10, 10), {.colour = 0x20e020});
+    ui.picture();
+    for (int step = 0; step < 6; ++step) {
+        one.setAlpha(0.2 + 0.13 * step);
+        two.setAlpha(0.9 - 0.15 * step);
+        beneath.paints = above.paints = 0;
+        const QImage shown = ui.picture();
+        // After the ends are made, nothing beneath or above is painted again.
+        if (step > 0)
+            EXPECT_EQ(beneath.paints + above.paints, 0) << step;
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        ASSERT_LE(largestDifference(shown, whole), overlapLeeway) << step;
+    }
+}
+
 TEST_F(Images, AFadeOntoItsLastPictureRepaintsOnlyWhereItsEndsDiffer) {
     // Two bars with nothing between them: there the fade's ends agree.
     QImage bars = figure({60, 60}, QRect(0, 0, 12, 60));
