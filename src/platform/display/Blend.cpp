@@ -35,19 +35,35 @@ WIDE inline __m256i sum(__m256i p, __m256i q, __m256i wp, __m256i wq) {
     return _mm256_add_epi16(_mm256_mullo_epi16(p, wp), _mm256_mullo_epi16(q, wq));
 }
 
-/// Eight pixels at a time; returns how many it did.
-WIDE int rowWide(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
+/// The first `count` of eight lanes.
+WIDE inline __m256i lanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+/// Up to eight pixels, for the ends of a row; the rest are clear, and nothing past the row is read.
+WIDE inline __m256i loadSome(const quint32* from, int count) {
+    if (count >= 8)
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(from), lanes(count));
+}
+
+WIDE inline void storeSome(quint32* to, __m256i pixels, int count) {
+    if (count >= 8)
+        return _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), pixels);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), lanes(count), pixels);
+}
+
+/// Eight pixels at a time, the last few masked.
+WIDE void rowWide(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
     const __m256i zero = _mm256_setzero_si256(), toward = _mm256_set1_epi16(short(alpha)),
                   away = _mm256_set1_epi16(short(255 - alpha));
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+    for (int x = 0; x < count; x += 8) {
+        const int some = std::min(8, count - x);
+        const __m256i a = loadSome(from + x, some), b = loadSome(to + x, some);
         const __m256i low = mix(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), away, toward);
         const __m256i high = mix(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), away, toward);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+        storeSome(out + x, _mm256_packus_epi16(low, high), some);
     }
-    return x;
 }
 
 /// Two sets of channels in sixteen bits weighed by weights of 256 in thirty-two, rounded once.
@@ -60,16 +76,16 @@ WIDE inline __m256i across(__m256i a, __m256i b, __m256i near, __m256i far, bool
                              16);
 }
 
-/// Eight pixels at a time of `bilinear`; returns how many it did.
-WIDE int bilinearWide(quint32* out, const std::array<const quint32*, 4>& ends, int count, int along, int between) {
+/// Eight pixels at a time of `bilinear`, the last few masked.
+WIDE void bilinearWide(quint32* out, const std::array<const quint32*, 4>& ends, int count, int along, int between) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i first = _mm256_set1_epi16(short(256 - along)), second = _mm256_set1_epi16(short(along));
     const __m256i near = _mm256_set1_epi32(256 - between), far = _mm256_set1_epi32(between);
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
+    for (int x = 0; x < count; x += 8) {
+        const int some = std::min(8, count - x);
         __m256i pixels[4];
         for (int end = 0; end < 4; ++end)
-            pixels[end] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ends[end] + x));
+            pixels[end] = loadSome(ends[end] + x, some);
         __m256i halves[2];
         for (int part = 0; part < 2; ++part) {
             __m256i channels[4];
@@ -83,26 +99,8 @@ WIDE int bilinearWide(quint32* out, const std::array<const quint32*, 4>& ends, i
                 _mm256_add_epi16(_mm256_mullo_epi16(channels[2], first), _mm256_mullo_epi16(channels[3], second));
             halves[part] = _mm256_packus_epi32(across(a, b, near, far, false), across(a, b, near, far, true));
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(halves[0], halves[1]));
+        storeSome(out + x, _mm256_packus_epi16(halves[0], halves[1]), some);
     }
-    return x;
-}
-
-/// Up to eight pixels, for the ends of a row.
-WIDE inline __m256i loadSome(const quint32* from, int count) {
-    if (count >= 8)
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-    alignas(32) quint32 some[8] = {};
-    std::copy_n(from, count, some);
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(some));
-}
-
-WIDE inline void storeSome(quint32* to, __m256i pixels, int count) {
-    if (count >= 8)
-        return _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), pixels);
-    alignas(32) quint32 some[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(some), pixels);
-    std::copy_n(some, count, to);
 }
 
 /// Where a row or column of the target samples the source: the first of the two pixels it mixes, and the second's
@@ -255,12 +253,12 @@ QImage* plainDevice(QPainter& painter) {
                : nullptr;
 }
 
-void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
+void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha, Width width) {
     int x = 0;
 #if defined(__x86_64__)
-    if (hasWide())
-        x = rowWide(out, from, to, count, alpha);
-    // Four at a time on any of these processors, and for what the wide loop leaves.
+    if (width == Width::Widest && hasWide())
+        return rowWide(out, from, to, count, alpha);
+    // Four at a time on any of these processors.
     const __m128i zero = _mm_setzero_si128(), toward = _mm_set1_epi16(short(alpha)),
                   away = _mm_set1_epi16(short(255 - alpha)), half = _mm_set1_epi16(0x80);
     for (; x + 4 <= count; x += 4) {
@@ -285,14 +283,14 @@ void row(quint32* out, const quint32* from, const quint32* to, int count, int al
     }
 }
 
-void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across) {
+void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across,
+              Width width) {
     const int first = qRound(std::clamp(along, 0.0, 1.0) * 256), second = qRound(std::clamp(across, 0.0, 1.0) * 256);
-    int x = 0;
 #if defined(__x86_64__)
-    if (hasWide())
-        x = bilinearWide(out, ends, count, first, second);
+    if (width == Width::Widest && hasWide())
+        return bilinearWide(out, ends, count, first, second);
 #endif
-    for (; x < count; ++x) {
+    for (int x = 0; x < count; ++x) {
         quint32 pixel = 0;
         for (int shift = 0; shift < 32; shift += 8) {
             const auto channel = [&](int end) { return int(ends[end][x] >> shift & 0xff); };

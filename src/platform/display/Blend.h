@@ -12,14 +12,19 @@ namespace blend {
 /// null where it paints onto anything else or through a transform or another composition.
 QImage* plainDevice(QPainter& painter);
 
+/// The registers that a loop may use: the widest that the processor has, or those that every processor of its kind
+/// has, as on one that lacks the others.
+enum class Width { Widest, Narrow };
+
 /// A row of `count` pixels that lie `alpha` (of 255) of the way from `from` to `to`, rounded as the painter rounds a
 /// translucent blit.
-void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha);
+void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha, Width width = Width::Widest);
 
 /// A row of `count` pixels that lie `along` of the way from the first of four ends to the second, and from the third
 /// to the fourth, and `across` of the way between those: what two fades that overlap make of their four ends. Rounded
 /// once, at the end.
-void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across);
+void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across,
+              Width width = Width::Widest);
 
 /// Smooths the `source` part of a premultiplied `picture` up to `target`, a rectangle on `onto`, and lays it over
 /// what is there with `alpha` (of 255), within `within`: as the painter's smooth scaling does, in one pass and without
