@@ -158,6 +158,11 @@ Node* Node::findPath(const QString& path) {
 }
 
 QTransform Node::toParent(QPointF scaled) const {
+    // Most nodes do not turn: their transform is a scale and a shift, asked for at every node of every walk, and made
+    // here without the painter's general steps, to the same figures.
+    if (degrees == 0)
+        return QTransform(scaled.x(), 0, 0, scaled.y(), position.x() + pivot.x() - scaled.x() * pivot.x(),
+                          position.y() + pivot.y() - scaled.y() * pivot.y());
     QTransform transform = QTransform::fromTranslate(position.x() + pivot.x(), position.y() + pivot.y());
     return transform.rotate(degrees).scale(scaled.x(), scaled.y()).translate(-pivot.x(), -pivot.y());
 }
