@@ -252,11 +252,11 @@ QRegion Stage::takeDamage() {
             fading.push_back(weak);
     }
     for (FadeEnds& ends : fadeEnds) {
-        QRegion others = changed;
+        ends.stale += changed & ends.rect;
         for (const auto& weak : fading)
-            if (const auto node = weak.lock(); node && node != ends.node.lock() && node != ends.other.lock())
-                others += node->painted;
-        ends.stale += others & ends.rect;
+            if (const auto node = weak.lock();
+                node && node->painted.intersects(ends.rect) && node != ends.node.lock() && node != ends.other.lock())
+                ends.stale += node->painted & ends.rect;
     }
     changed += faded;
     // Past a few pieces, walking the tree for each costs more than the pixels between them.
