@@ -4,6 +4,7 @@
 #include "display/Stage.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
 Node::~Node() {
@@ -273,9 +274,18 @@ void Node::findCover(const QTransform& outer, double alpha, QRect within, const 
         child->findCover(transform, alpha, within, area, fading, cover);
 }
 
-void Node::paintTree(const Canvas& outer, const QRect& area, const Fading& fading, const Node*& cover) const {
-    const double opacityHere = opacityIn(fading);
-    if (!isVisible || opacityHere <= 0 || !painted.intersects(area))
+template <std::size_t N>
+void Node::paintTree(const std::array<const Canvas*, N>& outers, const QRect& area,
+                     const std::array<Fading, N>& fadings, const Node*& cover) const {
+    if (!isVisible || !painted.intersects(area))
+        return;
+    std::array<double, N> opacities;
+    bool shows = false;
+    for (std::size_t k = 0; k < N; ++k) {
+        opacities[k] = outers[k] ? opacityIn(fadings[k]) : 0;
+        shows = shows || opacities[k] > 0;
+    }
+    if (!shows)
         return;
     // Before the cover in the order of painting: all of it lies beneath, unless the cover is one of its own.
     if (cover && cover != this && !contains(*cover))
@@ -284,21 +294,38 @@ void Node::paintTree(const Canvas& outer, const QRect& area, const Fading& fadin
     if (cover == this)
         cover = nullptr;
     const Tint own = isGrey || isDisabled ? Tint::Grey : tint();
-    const Canvas canvas{outer.painter,
-                        outer.cache,
-                        toParent() * outer.transform,
-                        outer.alpha * opacityHere,
-                        std::max(outer.tint, own),
-                        outer.scaling || isScaling,
-                        (!outer.scaling || outer.slightly) && (!isScaling || scalesSlightly)};
-    if (clip) {
-        canvas.painter.save();
-        canvas.painter.setClipRect(canvas.transform.mapRect(*clip).toAlignedRect(), Qt::IntersectClip);
-    }
+    const Canvas& first = **std::ranges::find_if(outers, [](const Canvas* outer) { return outer != nullptr; });
+    const QTransform transform = toParent() * first.transform;
+    const bool scaling = first.scaling || isScaling,
+               slightly = (!first.scaling || first.slightly) && (!isScaling || scalesSlightly);
+    std::array<std::optional<Canvas>, N> canvases;
+    std::array<const Canvas*, N> inner{};
+    for (std::size_t k = 0; k < N; ++k)
+        if (opacities[k] > 0) {
+            const Canvas& outer = *outers[k];
+            inner[k] = &canvases[k].emplace(Canvas{outer.painter, outer.cache, transform, outer.alpha * opacities[k],
+                                                   std::max(outer.tint, own), scaling, slightly});
+        }
+    const QRect clipped = clip ? transform.mapRect(*clip).toAlignedRect() : QRect();
+    for (const Canvas* canvas : inner)
+        if (canvas && clip) {
+            canvas->painter.save();
+            canvas->painter.setClipRect(clipped, Qt::IntersectClip);
+        }
     if (!beneath)
-        paint(canvas);
+        for (const Canvas* canvas : inner)
+            if (canvas)
+                paint(*canvas);
     for (const auto& child : childNodes)
-        child->paintTree(canvas, area, fading, cover);
-    if (clip)
-        canvas.painter.restore();
+        child->paintTree(inner, area, fadings, cover);
+    for (const Canvas* canvas : inner)
+        if (canvas && clip)
+            canvas->painter.restore();
 }
+
+template void Node::paintTree<1>(const std::array<const Canvas*, 1>&, const QRect&, const std::array<Fading, 1>&,
+                                 const Node*&) const;
+template void Node::paintTree<2>(const std::array<const Canvas*, 2>&, const QRect&, const std::array<Fading, 2>&,
+                                 const Node*&) const;
+template void Node::paintTree<4>(const std::array<const Canvas*, 4>&, const QRect&, const std::array<Fading, 4>&,
+                                 const Node*&) const;

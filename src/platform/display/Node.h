@@ -5,6 +5,7 @@
 #include "display/Events.h"
 #include "display/Place.h"
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -198,8 +199,12 @@ private:
     /// The last node, in the order of painting, that covers `area`.
     void findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Fading& fading,
                    const Node*& cover) const;
-    /// Paints nothing that lies beneath `cover`, and clears it on reaching it.
-    void paintTree(const Canvas& outer, const QRect& area, const Fading& fading, const Node*& cover) const;
+    /// Paints nothing that lies beneath `cover`, and clears it on reaching it. One walk paints onto each canvas,
+    /// with the nodes that its fading names at their opacities there: the ends of a fade share the walk. A canvas
+    /// left null skips this part of the tree.
+    template <std::size_t N>
+    void paintTree(const std::array<const Canvas*, N>& outers, const QRect& area, const std::array<Fading, N>& fadings,
+                   const Node*& cover) const;
 
     Node* parentNode = nullptr;
     std::vector<std::shared_ptr<Node>> childNodes;

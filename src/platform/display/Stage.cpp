@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -275,7 +276,7 @@ void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
     const QRegion rest = region - paintFades(painter, region);
     for (FadeEnds& ends : fadeEnds)
         ends.shown -= rest;
-    paintRegion(painter, rest, {}, {});
+    paintRegion<1>({&painter}, rest, {}, {});
 }
 
 QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
@@ -332,10 +333,18 @@ bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_
         ends->shown = {};
     }
     if (const QRegion stale = ends->stale & area; !stale.isEmpty()) {
+        // All ends in one walk; the first, with no fade, paints the least.
+        std::array<std::optional<QPainter>, 4> onto;
+        std::array<QPainter*, 4> painters{};
+        std::array<Fading, 4> fadings;
         for (int end = 0; end < ends->count(); ++end) {
-            QPainter onto(&ends->ends[end]);
-            paintRegion(onto, stale, rect.topLeft(), {node.get(), double(end & 1), other.get(), double(end >> 1)});
+            painters[end] = &onto[end].emplace(&ends->ends[end]);
+            fadings[end] = {node.get(), double(end & 1), other.get(), double(end >> 1)};
         }
+        if (other)
+            paintRegion(painters, stale, rect.topLeft(), fadings);
+        else
+            paintRegion<2>({painters[0], painters[1]}, stale, rect.topLeft(), {fadings[0], fadings[1]});
         ends->stale -= stale;
         ends->shown -= stale;
         const QRect rows = stale.boundingRect().translated(-rect.topLeft());
@@ -360,24 +369,33 @@ bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_
     return true;
 }
 
-void Stage::paintRegion(QPainter& painter, const QRegion& region, QPoint origin, const Fading& fading) {
+template <std::size_t N>
+void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion& region, QPoint origin,
+                        const std::array<Fading, N>& fadings) {
     // Qt's painter hands each blend of more than 95 rows to its thread pool and waits for it: a wake-up pair for
     // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
     constexpr int band = 64;
-    const Canvas canvas{painter, cache, QTransform::fromTranslate(-origin.x(), -origin.y())};
+    std::array<std::optional<Canvas>, N> canvases;
+    std::array<const Canvas*, N> outers;
+    for (std::size_t k = 0; k < N; ++k)
+        outers[k] =
+            &canvases[k].emplace(Canvas{*painters[k], cache, QTransform::fromTranslate(-origin.x(), -origin.y())});
     for (const QRect& whole : columnsOf(region)) {
         // Under a backdrop that fills the rectangle, nothing need be painted: not even the black.
         const Node* cover = nullptr;
-        findCover({}, 1, rect().toRect(), whole, fading, cover);
+        findCover({}, 1, rect().toRect(), whole, fadings[0], cover);
         for (int top = whole.top(); top <= whole.bottom(); top += band) {
             const QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
-            painter.save();
-            painter.setClipRect(area.translated(-origin));
-            if (!cover)
-                painter.fillRect(area.translated(-origin), Qt::black);
+            for (QPainter* painter : painters) {
+                painter->save();
+                painter->setClipRect(area.translated(-origin));
+                if (!cover)
+                    painter->fillRect(area.translated(-origin), Qt::black);
+            }
             const Node* beneathUntil = cover;
-            paintTree(canvas, area, fading, beneathUntil);
-            painter.restore();
+            paintTree(outers, area, fadings, beneathUntil);
+            for (QPainter* painter : painters)
+                painter->restore();
         }
     }
 }

@@ -81,8 +81,12 @@ private:
     Chain chainAt(QPointF position);
     void hover(const Chain& now);
     void resized() override;
-    /// Paints `region` of the stage onto a painter whose origin lies at `origin` on it.
-    void paintRegion(QPainter& painter, const QRegion& region, QPoint origin, const Fading& fading);
+    /// Paints `region` of the stage onto painters whose origin lies at `origin` on it, each with its fading, in one
+    /// walk of the tree. The cover beneath which nothing is painted is the first fading's: its fading nodes must paint
+    /// the least.
+    template <std::size_t N>
+    void paintRegion(const std::array<QPainter*, N>& painters, const QRegion& region, QPoint origin,
+                     const std::array<Fading, N>& fadings);
     /// Paints what a fading node covers from its two ends, and where two fading nodes overlap, from their four ends;
     /// each kept until what lies beneath or above changes.
     QRegion paintFades(QPainter& painter, const QRegion& region);
