@@ -129,11 +129,15 @@ struct Group {
     __m256i pick, leftLow, leftHigh, rightLow, rightHigh;
 };
 
+/// What a group of eight picks from one source row: nothing but clear pixels, which leave what lies beneath as it
+/// is, or nothing but opaque ones, which hide it.
+enum Picked : unsigned char { Mixed, Clear, Opaque };
+
 /// A row of the source mixed across into the target's columns, picking each pixel's two from eight of the row. Each
 /// group of eight keeps its channels to a 256th of a level, in the halves that unpacking gives.
 WIDE void mixAcross(const quint32* pixels, int lowest, int highest, const std::vector<Group>& groups,
-                    std::vector<quint32>& line, __m256i* into) {
-    const __m256i zero = _mm256_setzero_si256();
+                    std::vector<quint32>& line, __m256i* into, Picked* picked) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi32(-1);
     // Copied, so that loading eight at the row's end reads no further than its own buffer.
     std::copy(pixels + lowest, pixels + highest + 1, line.begin() + lowest);
     for (const Group& group : groups) {
@@ -142,6 +146,9 @@ WIDE void mixAcross(const quint32* pixels, int lowest, int highest, const std::v
                       r = _mm256_permutevar8x32_epi32(
                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line.data() + group.first + 1)),
                           group.pick);
+        const __m256i either = _mm256_or_si256(l, r), alphas = _mm256_srai_epi32(_mm256_and_si256(l, r), 24);
+        // Premultiplied: a clear pixel is all zero. Alphas are the top byte of each pixel.
+        *picked++ = _mm256_testz_si256(either, either) ? Clear : _mm256_testc_si256(alphas, ones) ? Opaque : Mixed;
         *into++ = sum(_mm256_unpacklo_epi8(l, zero), _mm256_unpacklo_epi8(r, zero), group.leftLow, group.rightLow);
         *into++ = sum(_mm256_unpackhi_epi8(l, zero), _mm256_unpackhi_epi8(r, zero), group.leftHigh, group.rightHigh);
     }
@@ -154,6 +161,48 @@ WIDE inline __m256i down(__m256i upper, __m256i lower, __m256i upWeight, __m256i
         _mm256_add_epi16(_mm256_mulhi_epu16(upper, upWeight), _mm256_mulhi_epu16(lower, downWeight)), 8);
 }
 
+/// One target row of `count` pixels, down between two source rows mixed across (or from the first `alone`), laid
+/// over what is there with `alpha` (of 255).
+template <bool alone>
+WIDE void downOver(quint32* out, int count, const __m256i* upper, const __m256i* lower, const Picked* upperPicks,
+                   const Picked* lowerPicks, int weight, int alpha) {
+    const __m256i zero = _mm256_setzero_si256(), all = _mm256_set1_epi16(255),
+                  opacity = _mm256_set1_epi16(short(alpha));
+    const __m256i alphaOf = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6, -1,
+                                             6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
+    const __m256i upWeight = _mm256_set1_epi16(short((256 - weight) << 8)),
+                  downWeight = _mm256_set1_epi16(short(weight << 8));
+    const bool whole = alpha == 255;
+    for (int left = 0, group = 0; left < count; left += 8, ++group) {
+        const int some = std::min(8, count - left), x = group * 2;
+        const Picked both = upperPicks[group] == lowerPicks[group] ? upperPicks[group] : Mixed;
+        // Clear in both rows leaves what is there exactly as it was.
+        if (both == Clear)
+            continue;
+        __m256i low = alone ? _mm256_srli_epi16(upper[x], 8) : down(upper[x], lower[x], upWeight, downWeight);
+        __m256i high =
+            alone ? _mm256_srli_epi16(upper[x + 1], 8) : down(upper[x + 1], lower[x + 1], upWeight, downWeight);
+        // Opaque in both mixes to an alpha of exactly 255, as the weights are whole 256ths: nothing shows through.
+        if (both == Opaque && whole) {
+            storeSome(out + left, _mm256_packus_epi16(low, high), some);
+            continue;
+        }
+        if (!whole) {
+            low = divide255(_mm256_mullo_epi16(low, opacity));
+            high = divide255(_mm256_mullo_epi16(high, opacity));
+        }
+        // Over what is there: the picture's own, plus what it lets through.
+        const __m256i under = loadSome(out + left, some);
+        const __m256i overLow = _mm256_add_epi16(
+            low, divide255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero),
+                                              _mm256_sub_epi16(all, _mm256_shuffle_epi8(low, alphaOf)))));
+        const __m256i overHigh = _mm256_add_epi16(
+            high, divide255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero),
+                                               _mm256_sub_epi16(all, _mm256_shuffle_epi8(high, alphaOf)))));
+        storeSome(out + left, _mm256_packus_epi16(overLow, overHigh), some);
+    }
+}
+
 WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source,
                       const QRectF& target, int alpha) {
     const double stepX = source.width() / target.width(), stepY = source.height() / target.height();
@@ -162,14 +211,19 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
     const QRegion area = within & (covered & onto.rect());
     if (area.isEmpty())
         return true;
-    const __m256i zero = _mm256_setzero_si256(), all = _mm256_set1_epi16(255),
-                  opacity = _mm256_set1_epi16(short(alpha));
-    const __m256i alphaOf = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6, -1,
-                                             6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
-    std::vector<Group> groups;
-    std::vector<quint32> line(source.width() + 16);
-    // Source rows mixed across into the target's columns: each serves the target rows between it and the next.
-    std::array<std::vector<__m256i>, 2> across;
+    // Kept from call to call: a breath asks for them in every band of every step.
+    struct Scratch {
+        std::vector<Group> groups;
+        std::vector<quint32> line;
+        // Source rows mixed across into the target's columns: each serves the target rows between it and the next.
+        std::array<std::vector<__m256i>, 2> across;
+        std::array<std::vector<Picked>, 2> picks;
+    };
+    static thread_local Scratch scratch;
+    auto& [groups, line, across, picks] = scratch;
+    // Only grown, and never cleared: each row picks only pixels that it has copied there.
+    if (line.size() < std::size_t(source.width()) + 16)
+        line.resize(source.width() + 16);
     for (const QRect& rect : area) {
         // The columns are the same on every row.
         groups.clear();
@@ -192,49 +246,34 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
                               spread(leftWeights, false), spread(leftWeights, true), spread(rightWeights, false),
                               spread(rightWeights, true)});
         }
-        for (auto& row : across)
-            row.resize(groups.size() * 2);
+        for (int slot = 0; slot < 2; ++slot) {
+            across[slot].resize(std::max(across[slot].size(), groups.size() * 2));
+            picks[slot].resize(std::max(picks[slot].size(), groups.size()));
+        }
         std::array<int, 2> held{-1, -1};
-        // The row mixed across, made where neither slot holds it, in the one that does not hold `kept`.
+        // The slot that holds the row mixed across, made where neither does, in the one that does not hold `kept`.
         const auto acrossAt = [&](int row, int kept) {
             for (int slot = 0; slot < 2; ++slot)
                 if (held[slot] == row)
-                    return across[slot].data();
+                    return slot;
             const int slot = held[0] == kept ? 1 : 0;
             held[slot] = row;
             mixAcross(reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + row)) + source.x(), lowest,
-                      highest, groups, line, across[slot].data());
-            return across[slot].data();
+                      highest, groups, line, across[slot].data(), picks[slot].data());
+            return slot;
         };
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             // Then down, between the two rows that this one lies between.
             const auto [from, weight] = sample(y, target.y(), stepY, source.height());
-            const __m256i* upper = acrossAt(from, from + 1);
-            const __m256i* lower = acrossAt(from + 1, from);
+            const int upper = acrossAt(from, from + 1), lower = acrossAt(from + 1, from);
+            auto* out = reinterpret_cast<quint32*>(onto.scanLine(y)) + rect.left();
             // A weight of 256 would not fit in the lanes: where one row has it all, it is taken alone.
-            const __m256i* alone = weight == 0 ? upper : weight == 256 ? lower : nullptr;
-            const __m256i upWeight = _mm256_set1_epi16(short((256 - weight) << 8)),
-                          downWeight = _mm256_set1_epi16(short(weight << 8));
-            auto* out = reinterpret_cast<quint32*>(onto.scanLine(y));
-            for (int left = rect.left(), x = 0; left <= rect.right(); left += 8, x += 2) {
-                const int count = std::min(8, rect.right() + 1 - left);
-                __m256i low = alone ? _mm256_srli_epi16(alone[x], 8) : down(upper[x], lower[x], upWeight, downWeight);
-                __m256i high =
-                    alone ? _mm256_srli_epi16(alone[x + 1], 8) : down(upper[x + 1], lower[x + 1], upWeight, downWeight);
-                if (alpha < 255) {
-                    low = divide255(_mm256_mullo_epi16(low, opacity));
-                    high = divide255(_mm256_mullo_epi16(high, opacity));
-                }
-                // Over what is there: the picture's own, plus what it lets through.
-                const __m256i under = loadSome(out + left, count);
-                const __m256i overLow = _mm256_add_epi16(
-                    low, divide255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero),
-                                                      _mm256_sub_epi16(all, _mm256_shuffle_epi8(low, alphaOf)))));
-                const __m256i overHigh = _mm256_add_epi16(
-                    high, divide255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero),
-                                                       _mm256_sub_epi16(all, _mm256_shuffle_epi8(high, alphaOf)))));
-                storeSome(out + left, _mm256_packus_epi16(overLow, overHigh), count);
-            }
+            if (const int alone = weight == 0 ? upper : weight == 256 ? lower : -1; alone >= 0)
+                downOver<true>(out, rect.width(), across[alone].data(), nullptr, picks[alone].data(),
+                               picks[alone].data(), weight, alpha);
+            else
+                downOver<false>(out, rect.width(), across[upper].data(), across[lower].data(), picks[upper].data(),
+                                picks[lower].data(), weight, alpha);
         }
     }
     return true;

@@ -57,13 +57,13 @@ TEST_F(Images, AChangeRepaintsOnlyAroundWhatShows) {
 }
 
 /// A figure that is wide in its middle and narrow at its ends, with a soft edge all round.
-QImage spindle(QSize size) {
+QImage spindle(QSize size, int alpha = 200) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(230, 120, 40, 200));
+    painter.setBrush(QColor(230, 120, 40, alpha));
     painter.drawPolygon(QPolygonF({{size.width() * 0.7, 3},
                                    {size.width() - 4.0, size.height() * 0.5},
                                    {size.width() * 0.2, size.height() - 3.0},
@@ -149,32 +149,36 @@ TEST_F(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
 }
 
 TEST_F(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInEveryBand) {
-    const Picture picture{spindle({90, 130})};
-    const QRectF target(0, 0, 90, 130);
-    QImage plain(400, 400, QImage::Format_RGB32);
-    plain.fill(QColor(40, 90, 120));
-    PictureCache cache;
-    const struct Case {
-        double scaleX, scaleY, alpha;
-    } cases[] = {{1.3, 1.3, 1}, {2.5, 2.45, 1}, {1.95, 2.1, 0.6}, {1.12, 1.15, 1}};
-    for (const Case& one : cases) {
-        const QTransform transform(one.scaleX, 0, 0, one.scaleY, 20.3, 10.6);
-        const auto drawn = [&](bool slightly, const std::vector<QRect>& bands) {
-            QImage shown = plain.copy();
-            QPainter painter(&shown);
-            for (const QRect& band : bands) {
-                painter.save();
-                painter.setClipRect(band);
-                Canvas{painter, cache, transform, one.alpha, Tint::None, true, slightly}.drawPicture(picture, target);
-                painter.restore();
-            }
-            return shown;
-        };
-        const std::vector<QRect> whole{plain.rect()},
-            bands{{0, 0, 400, 77}, {0, 77, 133, 64}, {133, 77, 267, 64}, {0, 141, 400, 259}};
-        const QImage once = drawn(true, whole);
-        EXPECT_LE(largestDifference(once, drawn(false, whole)), 2) << one.scaleX;
-        EXPECT_EQ(drawn(true, bands), once) << one.scaleX;
+    // Translucent, and opaque with clear corners: what lies beneath shows through the one, nowhere through the other.
+    for (const int opacity : {200, 255}) {
+        const Picture picture{spindle({90, 130}, opacity)};
+        const QRectF target(0, 0, 90, 130);
+        QImage plain(400, 400, QImage::Format_RGB32);
+        plain.fill(QColor(40, 90, 120));
+        PictureCache cache;
+        const struct Case {
+            double scaleX, scaleY, alpha;
+        } cases[] = {{1.3, 1.3, 1}, {2.5, 2.45, 1}, {1.95, 2.1, 0.6}, {1.12, 1.15, 1}};
+        for (const Case& one : cases) {
+            const QTransform transform(one.scaleX, 0, 0, one.scaleY, 20.3, 10.6);
+            const auto drawn = [&](bool slightly, const std::vector<QRect>& bands) {
+                QImage shown = plain.copy();
+                QPainter painter(&shown);
+                for (const QRect& band : bands) {
+                    painter.save();
+                    painter.setClipRect(band);
+                    Canvas{painter, cache, transform, one.alpha, Tint::None, true, slightly}.drawPicture(picture,
+                                                                                                         target);
+                    painter.restore();
+                }
+                return shown;
+            };
+            const std::vector<QRect> whole{plain.rect()},
+                bands{{0, 0, 400, 77}, {0, 77, 133, 64}, {133, 77, 267, 64}, {0, 141, 400, 259}};
+            const QImage once = drawn(true, whole);
+            EXPECT_LE(largestDifference(once, drawn(false, whole)), 2) << one.scaleX << " " << opacity;
+            EXPECT_EQ(drawn(true, bands), once) << one.scaleX << " " << opacity;
+        }
     }
 }
 
