@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QPainter>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -86,6 +88,49 @@ std::vector<std::pair<int, int>> shownColumns(const QImage& image, const QRect& 
     return rows;
 }
 
+/// The region of `rects` that lie one below another in order, as a region would hold them: one rectangle for each run
+/// of rows, as wide as all that cover those rows. Made at once, where adding them one by one would merge the whole
+/// region again for each; as one by one where the rectangles covering a row leave a gap between them.
+QRegion stacked(const std::vector<QRect>& rects) {
+    std::vector<int> edges;
+    for (const QRect& rect : rects)
+        edges.insert(edges.end(), {rect.top(), rect.bottom() + 1});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> bands;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        const int top = edges[edge], bottom = edges[edge + 1] - 1;
+        int left = INT_MAX, right = INT_MIN, covered = INT_MIN;
+        std::vector<std::pair<int, int>> spans;
+        for (const QRect& rect : rects)
+            if (rect.top() <= top && rect.bottom() >= bottom) {
+                spans.emplace_back(rect.left(), rect.right());
+                left = std::min(left, rect.left());
+                right = std::max(right, rect.right());
+            }
+        if (spans.empty())
+            continue;
+        std::ranges::sort(spans);
+        for (const auto& [from, to] : spans) {
+            if (covered != INT_MIN && from > covered + 1) {
+                QRegion region;
+                for (const QRect& rect : rects)
+                    region += rect;
+                return region;
+            }
+            covered = std::max(covered, to);
+        }
+        if (!bands.empty() && bands.back().bottom() + 1 == top && bands.back().left() == left &&
+            bands.back().right() == right)
+            bands.back().setBottom(bottom);
+        else
+            bands.emplace_back(QPoint(left, top), QPoint(right, bottom));
+    }
+    QRegion region;
+    region.setRects(bands.data(), int(bands.size()));
+    return region;
+}
+
 } // namespace
 
 Picture Picture::cell(const QImage& strip, int index, int columns, int rows) {
@@ -148,15 +193,20 @@ const std::vector<QRect>& Picture::outline() const {
 
 QRegion Picture::outlineOn(const QRectF& target, const QTransform& transform, const QRect& within) const {
     const double scaleX = target.width() / source.width(), scaleY = target.height() / source.height();
-    QRegion shape;
+    std::vector<QRect> onDevice;
     for (const QRect& band : outline()) {
         const QRectF drawn(target.x() + (band.x() - source.x()) * scaleX, target.y() + (band.y() - source.y()) * scaleY,
                            band.width() * scaleX, band.height() * scaleY);
         // Where bands overlap, the region holds a pixel once, so nothing is drawn twice.
-        const QRect onDevice = transform.mapRect(drawn).toAlignedRect().adjusted(-1, -1, 1, 1);
-        if (!band.isEmpty() && (within.isEmpty() || onDevice.intersects(within)))
-            shape += onDevice;
+        const QRect mapped = transform.mapRect(drawn).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (!band.isEmpty() && (within.isEmpty() || mapped.intersects(within)))
+            onDevice.push_back(mapped);
     }
+    // A turned transform maps the bands out of their order.
+    const QRegion shape = transform.isRotating()
+                              ? std::accumulate(onDevice.begin(), onDevice.end(), QRegion(),
+                                                [](QRegion sum, const QRect& rect) { return sum += rect; })
+                              : stacked(onDevice);
     return within.isEmpty() ? shape : shape & within;
 }
 

@@ -231,10 +231,11 @@ void Node::invalidate() {
 }
 
 void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage,
-                         std::vector<std::weak_ptr<Node>>* fades) {
+                         std::vector<std::weak_ptr<Node>>* fades, std::vector<QRegion>* closely) {
     if (!covered && !dirty && !dirtyBelow)
         return;
     const QRect before = std::exchange(painted, {});
+    const QRegion shapeBefore = std::exchange(shape, {});
     const bool reports = dirty && !covered, fadesOnly = reports && onlyFaded && !dirtyBelow;
     dirty = dirtyBelow = onlyFaded = false;
     if (shows()) {
@@ -244,17 +245,26 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         // Snapping to device pixels can move a picture by up to one.
         if (const QRectF own = paintedRect(); !own.isEmpty())
             painted = transform.mapRect(own).toAlignedRect().adjusted(-1, -1, 1, 1) & within;
+        // A figure's rectangle takes in much around it, which a breath leaves as it was; and so does its last step.
+        if ((scalesSlightly || !shapeBefore.isEmpty()) && childNodes.empty() && !painted.isEmpty())
+            if (shape = paintedShape(transform); !painted.contains(shape.boundingRect()))
+                shape &= painted;
         for (const auto& child : childNodes) {
-            child->collectDamage(transform, within, covered || reports, damage, fades);
+            child->collectDamage(transform, within, covered || reports, damage, fades, closely);
             painted |= child->painted;
         }
     }
     if (!reports)
         return;
-    if (fades && fadesOnly && painted == before && !painted.isEmpty())
+    if (fades && fadesOnly && painted == before && !painted.isEmpty()) {
         fades->push_back(weak_from_this());
-    else
-        damage += QRegion(before) + painted;
+        return;
+    }
+    damage += QRegion(before) + painted;
+    if (closely) {
+        closely->push_back(shapeBefore.isEmpty() ? QRegion(before) : shapeBefore);
+        closely->push_back(shape.isEmpty() ? QRegion(painted) : shape);
+    }
 }
 
 void Node::findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Fading& fading,

@@ -141,6 +141,9 @@ protected:
     virtual QSizeF contentSize() const { return {0, 0}; }
     /// All that paint() may touch; empty for a node that paints nothing itself.
     virtual QRectF paintedRect() const { return {}; }
+    /// Where on the device paint() may touch, under `transform`, more closely than its rectangle does; empty where
+    /// the rectangle is as close.
+    virtual QRegion paintedShape(const QTransform& /*transform*/) const { return {}; }
     virtual void paint(const Canvas&) const {}
     /// Paints every pixel of `area`, on the device, opaque: what lies beneath need not be painted there.
     virtual bool covers(const QTransform& /*transform*/, const QRect& /*area*/) const { return false; }
@@ -187,9 +190,10 @@ private:
     bool shows() const { return isVisible && opacity > 0; }
     void listen(Pointer type, Callback<PointerEvent&> listener);
     void deliver(PointerEvent& event);
-    /// Nodes whose only change is their opacity go to `fades`, when given, rather than into `damage`.
+    /// Nodes whose only change is their opacity go to `fades`, when given, rather than into `damage`. `closely`, when
+    /// given, gets the same changes piece by piece, but a breath's by the shape of what it covers.
     void collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage,
-                       std::vector<std::weak_ptr<Node>>* fades);
+                       std::vector<std::weak_ptr<Node>>* fades, std::vector<QRegion>* closely = nullptr);
     /// Its opacity, or the one `fading` gives it.
     double opacityIn(const Fading& fading) const {
         return this == fading.node    ? fading.opacity
@@ -219,6 +223,8 @@ private:
     bool onlyFaded = false;
     /// What the node and its children last covered on the device.
     QRect painted;
+    /// For a breathing node, the shape of what it last covered within `painted`; empty where that is all of it.
+    QRegion shape;
 };
 
 /// A plain group of controls.

@@ -237,7 +237,10 @@ void Stage::setFocus(Node* node) {
 
 QRegion Stage::takeDamage() {
     std::vector<std::weak_ptr<Node>> fades;
-    collectDamage({}, rect().toRect(), false, damage, &fades);
+    // The same as what changed, but a breath by its figure's shape: most of its rectangle beside a fade's does not
+    // change what the fade's ends hold.
+    std::vector<QRegion> closely{damage};
+    collectDamage({}, rect().toRect(), false, damage, &fades, &closely);
     QRegion changed = std::exchange(damage, {}), faded;
     // A fade of a large part of the screen would keep two large pictures for little.
     const double mostFaded = width() * height() / 4;
@@ -246,6 +249,7 @@ QRegion Stage::takeDamage() {
         const QRect area = node->painted;
         if (double(area.width()) * area.height() > mostFaded) {
             changed += area;
+            closely.emplace_back(area);
             continue;
         }
         faded += area;
@@ -253,7 +257,9 @@ QRegion Stage::takeDamage() {
             fading.push_back(weak);
     }
     for (FadeEnds& ends : fadeEnds) {
-        ends.stale += changed & ends.rect;
+        for (const QRegion& piece : closely)
+            if (piece.boundingRect().intersects(ends.rect))
+                ends.stale += piece & ends.rect;
         for (const auto& weak : fading)
             if (const auto node = weak.lock();
                 node && node->painted.intersects(ends.rect) && node != ends.node.lock() && node != ends.other.lock())

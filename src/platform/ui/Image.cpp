@@ -23,6 +23,12 @@ QRectF Image::paintedRect() const {
     return grid || whole.isEmpty() ? whole : picture().visibleIn(whole);
 }
 
+QRegion Image::paintedShape(const QTransform& transform) const {
+    const QRectF whole = drawnRect();
+    return grid || whole.isEmpty() || transform.isRotating() ? QRegion()
+                                                             : picture().outlineOn(whole, transform, QRect());
+}
+
 QRectF Image::drawnRect() const {
     if (image().isNull())
         return {};

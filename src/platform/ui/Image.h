@@ -38,6 +38,7 @@ protected:
     virtual Picture picture() const { return {image()}; }
     QSizeF contentSize() const override { return picture().source.size().expandedTo({0, 0}); }
     QRectF paintedRect() const override;
+    QRegion paintedShape(const QTransform& transform) const override;
     void paint(const Canvas& canvas) const override;
     bool covers(const QTransform& transform, const QRect& area) const override;
     void removedFromStage() override { source.rest(); }

@@ -71,6 +71,28 @@ QImage spindle(QSize size, int alpha = 200) {
     return image;
 }
 
+TEST_F(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
+    // Blobs in opposite corners leave a band with nothing in it; a spindle's bands differ in width where they meet.
+    QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
+    QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
+    const QTransform transforms[] = {QTransform(1.37, 0, 0, 1.01, 20.5, 15.25), QTransform(-2.6, 0, 0, 2.6, 400, 20),
+                                     QTransform(0.55, 0, 0, -0.9, 150, 300), QTransform(0.05, 0, 0, 0.04, 3, 3)};
+    for (const Picture& picture : {Picture{corners}, Picture{spindle({90, 130})}}) {
+        const QRectF target(10, 10, picture.source.width(), picture.source.height());
+        for (const QTransform& transform : transforms) {
+            QRegion bands;
+            for (const QRect& band : picture.outline())
+                if (!band.isEmpty())
+                    bands += transform.mapRect(QRectF(band).translated(target.topLeft()))
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
+            EXPECT_EQ(picture.outlineOn(target, transform, {}), bands) << transform.m11();
+            const QRect within(30, 30, 60, 40);
+            EXPECT_EQ(picture.outlineOn(target, transform, within), bands & within) << transform.m11();
+        }
+    }
+}
+
 TEST_F(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
     const QImage strip = figure({200, 100}, QRect(120, 12, 50, 70));
     const Picture pictures[] = {Picture::cell(strip, 1, 2, 1), Picture{spindle({90, 130})}};
@@ -299,6 +321,45 @@ TEST_F(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) 
         const QRect area = damage.boundingRect();
         ASSERT_LE(largestDifference(screen.copy(area), full().copy(area)), fadeLeeway) << one.what << ", late";
         ui.picture();
+    }
+}
+
+TEST_F(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
+    // Blobs in two opposite corners: the figure's rectangle takes in the other two, its shape does not.
+    QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
+    QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
+    runtime.assets.addBitmap("corners", corners);
+    runtime.assets.addBitmap("glow", figure({30, 30}, QRect(0, 0, 30, 30)));
+    const struct Case {
+        const char* where;
+        QPointF glowAt;
+        bool repainted;
+    } cases[] = {{"in an empty corner", {105, 25}, false}, {"over a blob", {105, 105}, true}};
+    for (const Case& one : cases) {
+        stage.removeChildren();
+        auto& breathing = stage.add<Image>(at(20, 20), {"corners"});
+        auto& glow = stage.add<Image>(at(one.glowAt.x(), one.glowAt.y()), {"glow"});
+        // Only the fade's ends paint what lies beneath it alone.
+        auto& beneath = stage.add<Counted>(at(one.glowAt.x(), one.glowAt.y(), 30, 30), {.colour = 0x802020});
+        beneath.lower();
+        ui.picture();
+        glow.setAlpha(0.5);
+        runtime.tweens.to(life, breathing, 1, {.scale = 1.03, .ease = Ease::Linear});
+        // Its shape is known from the first frame that it breathes.
+        ui.advance(runtime.frameInterval);
+        ui.picture();
+        beneath.paints = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            glow.setAlpha(frame % 2 ? 0.5 : 0.6);
+            ui.advance(runtime.frameInterval);
+            ui.picture();
+        }
+        ASSERT_NE(breathing.scaleX(), 1) << one.where;
+        EXPECT_EQ(beneath.paints > 0, one.repainted) << one.where;
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        EXPECT_LE(largestDifference(ui.picture(), whole), fadeLeeway) << one.where;
     }
 }
 
