@@ -341,6 +341,64 @@ void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count
     }
 }
 
+namespace {
+
+/// `runs` of two ends or of four, with their blend of a run.
+template <int count, class Blend>
+void runsOf(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, const Runs& differ, const QRect& area,
+            const Blend& blendRun) {
+    // Asked once: each of these checks and detaches the picture when asked for a row.
+    uchar* const outBits = onto.bits();
+    std::array<const uchar*, count> bits;
+    for (int end = 0; end < count; ++end)
+        bits[end] = ends[end].constBits();
+    const qsizetype outLine = onto.bytesPerLine(), endLine = ends[0].bytesPerLine();
+    const int left = area.left(), right = area.right() + 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<quint32*>(outBits + (y + at.y()) * outLine) + at.x();
+        std::array<const quint32*, count> rows;
+        for (int end = 0; end < count; ++end)
+            rows[end] = reinterpret_cast<const quint32*>(bits[end] + y * endLine);
+        // The runs lie in order along the row.
+        for (const auto& [start, end] : differ[y]) {
+            if (start >= right)
+                break;
+            const int first = std::max(start, left), length = std::min(end, right) - first;
+            if (length > 0)
+                blendRun(out + first, rows, first, length);
+        }
+    }
+}
+
+} // namespace
+
+void runs(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, int count, const Runs& differ, const QRect& area,
+          double opacity, double otherOpacity) {
+    const int alpha = qRound(std::clamp(opacity, 0.0, 1.0) * 256) * 255 >> 8;
+#if defined(__x86_64__)
+    if (hasWide()) {
+        const int along = qRound(std::clamp(opacity, 0.0, 1.0) * 256),
+                  across = qRound(std::clamp(otherOpacity, 0.0, 1.0) * 256);
+        if (count == 2)
+            return runsOf<2>(onto, at, ends, differ, area, [&](quint32* out, const auto& rows, int first, int length) {
+                rowWide(out, rows[0] + first, rows[1] + first, length, alpha);
+            });
+        return runsOf<4>(onto, at, ends, differ, area, [&](quint32* out, const auto& rows, int first, int length) {
+            bilinearWide(out, {rows[0] + first, rows[1] + first, rows[2] + first, rows[3] + first}, length, along,
+                         across);
+        });
+    }
+#endif
+    if (count == 2)
+        return runsOf<2>(onto, at, ends, differ, area, [&](quint32* out, const auto& rows, int first, int length) {
+            row(out, rows[0] + first, rows[1] + first, length, alpha, Width::Narrow);
+        });
+    runsOf<4>(onto, at, ends, differ, area, [&](quint32* out, const auto& rows, int first, int length) {
+        bilinear(out, {rows[0] + first, rows[1] + first, rows[2] + first, rows[3] + first}, length, opacity,
+                 otherOpacity, Width::Narrow);
+    });
+}
+
 bool upscaleOver(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source, const QRectF& target,
                  int alpha) {
 #if defined(__x86_64__)

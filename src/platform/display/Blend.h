@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <array>
+#include <vector>
 
 /// Loops over pixels that the painter would do more slowly or in more passes.
 namespace blend {
@@ -20,11 +21,23 @@ enum class Width { Widest, Narrow };
 /// translucent blit.
 void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha, Width width = Width::Widest);
 
+/// For each row of two pictures of one size, the runs of pixels [from, to) in which they differ.
+using Runs = std::vector<std::vector<std::pair<int, int>>>;
+
 /// A row of `count` pixels that lie `along` of the way from the first of four ends to the second, and from the third
 /// to the fourth, and `across` of the way between those: what two fades that overlap make of their four ends. Rounded
 /// once, at the end.
 void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across,
               Width width = Width::Widest);
+
+/// For each row of some pictures of one size, the runs of pixels [from, to) in which they differ.
+using Runs = std::vector<std::vector<std::pair<int, int>>>;
+
+/// The runs of the rows and columns of `area`, a rectangle of the first `count` of `ends`, onto `onto` with the ends'
+/// origin at `at`: as `row` of the first two with an `opacity` of 1, or as `bilinear` of all four. One call for all of
+/// a fade, rather than one for each run.
+void runs(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, int count, const Runs& differ, const QRect& area,
+          double opacity, double otherOpacity);
 
 /// Smooths the `source` part of a premultiplied `picture` up to `target`, a rectangle on `onto`, and lays it over
 /// what is there with `alpha` (of 255), within `within`: as the painter's smooth scaling does, in one pass and without

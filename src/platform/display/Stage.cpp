@@ -10,7 +10,7 @@
 
 namespace {
 
-using Runs = std::vector<std::vector<std::pair<int, int>>>;
+using blend::Runs;
 
 /// Where in each of `rows` the first `count` pictures of one size differ. Blending pixels that agree gives the same
 /// pixel, so runs take in short gaps and are widened to whole groups of eight, which the blend does at once.
@@ -61,45 +61,18 @@ bool blendOnto(QPainter& painter, const QRegion& area, const QRegion& shown, QPo
     if (!device || painter.hasClipping() || from.devicePixelRatio() != 1 || from.format() != QImage::Format_RGB32 ||
         std::ssize(differ) != from.height() || !device->rect().contains(area.boundingRect()))
         return false;
-    const int alpha = qRound(std::clamp(opacity, 0.0, 1.0) * 256) * 255 >> 8;
-    // Asked once: each of these checks and detaches the picture when asked for a row.
-    uchar* const outBits = device->bits();
-    std::array<const uchar*, 4> bits{};
-    for (int end = 0; end < count; ++end) {
+    for (int end = 1; end < count; ++end)
         if (ends[end].format() != from.format() || ends[end].size() != from.size())
             return false;
-        bits[end] = ends[end].constBits();
-    }
-    const qsizetype outLine = device->bytesPerLine(), endLine = from.bytesPerLine();
-    const auto paint = [&](const QRegion& part, bool agreeingShown) {
-        for (const QRect& rect : part)
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                auto* out = reinterpret_cast<quint32*>(outBits + y * outLine) + at.x();
-                std::array<const quint32*, 4> row{};
-                for (int end = 0; end < count; ++end)
-                    row[end] = reinterpret_cast<const quint32*>(bits[end] + (y - at.y()) * endLine);
-                const int left = rect.left() - at.x(), right = rect.right() + 1 - at.x();
-                const auto agree = [&](int start, int end) {
-                    if (!agreeingShown && end > start)
-                        std::memcpy(out + start, row[0] + start, (end - start) * sizeof(quint32));
-                };
-                int x = left;
-                for (const auto& [start, end] : differ[y - at.y()]) {
-                    const int first = std::clamp(start, left, right), last = std::clamp(end, left, right);
-                    agree(x, first);
-                    if (count == 2) {
-                        blend::row(out + first, row[0] + first, row[1] + first, last - first, alpha);
-                    } else {
-                        blend::bilinear(out + first, {row[0] + first, row[1] + first, row[2] + first, row[3] + first},
-                                        last - first, opacity, otherOpacity);
-                    }
-                    x = std::max(x, last);
-                }
-                agree(x, right);
-            }
-    };
-    paint(area - shown, false);
-    paint(area & shown, true);
+    // Where the device does not hold what the ends agree on, that first.
+    uchar* const outBits = device->bits();
+    for (const QRect& rect : area - shown)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memcpy(outBits + y * device->bytesPerLine() + rect.left() * sizeof(quint32),
+                        from.constScanLine(y - at.y()) + (rect.left() - at.x()) * sizeof(quint32),
+                        rect.width() * sizeof(quint32));
+    for (const QRect& rect : area)
+        blend::runs(*device, at, ends, count, differ, rect.translated(-at), opacity, otherOpacity);
     return true;
 }
 
