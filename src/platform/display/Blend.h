@@ -21,9 +21,6 @@ enum class Width { Widest, Narrow };
 /// translucent blit.
 void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha, Width width = Width::Widest);
 
-/// For each row of two pictures of one size, the runs of pixels [from, to) in which they differ.
-using Runs = std::vector<std::vector<std::pair<int, int>>>;
-
 /// A row of `count` pixels that lie `along` of the way from the first of four ends to the second, and from the third
 /// to the fourth, and `across` of the way between those: what two fades that overlap make of their four ends. Rounded
 /// once, at the end.
@@ -34,8 +31,8 @@ void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count
 using Runs = std::vector<std::vector<std::pair<int, int>>>;
 
 /// The runs of the rows and columns of `area`, a rectangle of the first `count` of `ends`, onto `onto` with the ends'
-/// origin at `at`: as `row` of the first two with an `opacity` of 1, or as `bilinear` of all four. One call for all of
-/// a fade, rather than one for each run.
+/// origin at `at`: as `row` of the first two at `opacity`, or as `bilinear` of all four at `opacity` and `otherOpacity`.
+/// One call for a piece of a fade, rather than one for each run.
 void runs(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, int count, const Runs& differ, const QRect& area,
           double opacity, double otherOpacity);
 
