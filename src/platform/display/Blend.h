@@ -31,8 +31,8 @@ void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count
 using Runs = std::vector<std::vector<std::pair<int, int>>>;
 
 /// The runs of the rows and columns of `area`, a rectangle of the first `count` of `ends`, onto `onto` with the ends'
-/// origin at `at`: as `row` of the first two at `opacity`, or as `bilinear` of all four at `opacity` and `otherOpacity`.
-/// One call for a piece of a fade, rather than one for each run.
+/// origin at `at`: as `row` of the first two at `opacity`, or as `bilinear` of all four at `opacity` and
+/// `otherOpacity`. One call for a piece of a fade, rather than one for each run.
 void runs(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, int count, const Runs& differ, const QRect& area,
           double opacity, double otherOpacity);
 
