@@ -231,7 +231,7 @@ void Node::invalidate() {
 }
 
 void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage,
-                         std::vector<std::weak_ptr<Node>>* fades, std::vector<QRegion>* closely) {
+                         std::vector<std::weak_ptr<Node>>* fades, CloseDamage* closely) {
     if (!covered && !dirty && !dirtyBelow)
         return;
     const QRect before = std::exchange(painted, {});
@@ -246,7 +246,9 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         if (const QRectF own = paintedRect(); !own.isEmpty())
             painted = transform.mapRect(own).toAlignedRect().adjusted(-1, -1, 1, 1) & within;
         // A figure's rectangle takes in much around it, which a breath leaves as it was; and so does its last step.
-        if ((scalesSlightly || !shapeBefore.isEmpty()) && childNodes.empty() && !painted.isEmpty())
+        // Found only where it matters: beside a fade.
+        if ((scalesSlightly || !shapeBefore.isEmpty()) && childNodes.empty() && closely &&
+            closely->near.intersects(painted))
             if (shape = paintedShape(transform); !painted.contains(shape.boundingRect()))
                 shape &= painted;
         for (const auto& child : childNodes) {
@@ -261,9 +263,9 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         return;
     }
     damage += QRegion(before) + painted;
-    if (closely) {
-        closely->push_back(shapeBefore.isEmpty() ? QRegion(before) : shapeBefore);
-        closely->push_back(shape.isEmpty() ? QRegion(painted) : shape);
+    if (closely && closely->near.intersects(before | painted)) {
+        closely->pieces.push_back(shapeBefore.isEmpty() ? QRegion(before) : shapeBefore);
+        closely->pieces.push_back(shape.isEmpty() ? QRegion(painted) : shape);
     }
 }
 

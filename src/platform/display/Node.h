@@ -12,6 +12,12 @@
 class Stage;
 class Node;
 
+/// Changes where they meet `near`, each piece as close to what changed as is known.
+struct CloseDamage {
+    QRegion near;
+    std::vector<QRegion> pieces;
+};
+
 /// One node, or two, painted at opacities other than their own, and the rest as they are: the ends of a fade, or of
 /// two fades where they overlap.
 struct Fading {
@@ -191,9 +197,9 @@ private:
     void listen(Pointer type, Callback<PointerEvent&> listener);
     void deliver(PointerEvent& event);
     /// Nodes whose only change is their opacity go to `fades`, when given, rather than into `damage`. `closely`, when
-    /// given, gets the same changes piece by piece, but a breath's by the shape of what it covers.
+    /// given, gets the changes that meet its `near`, piece by piece, a breath's by the shape of what it covers.
     void collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage,
-                       std::vector<std::weak_ptr<Node>>* fades, std::vector<QRegion>* closely = nullptr);
+                       std::vector<std::weak_ptr<Node>>* fades, CloseDamage* closely = nullptr);
     /// Its opacity, or the one `fading` gives it.
     double opacityIn(const Fading& fading) const {
         return this == fading.node    ? fading.opacity
@@ -223,7 +229,8 @@ private:
     bool onlyFaded = false;
     /// What the node and its children last covered on the device.
     QRect painted;
-    /// For a breathing node, the shape of what it last covered within `painted`; empty where that is all of it.
+    /// For a breathing node near a fade, the shape of what it last covered within `painted`; empty where that is all
+    /// of it, or not known.
     QRegion shape;
 };
 

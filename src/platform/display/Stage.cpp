@@ -212,7 +212,9 @@ QRegion Stage::takeDamage() {
     std::vector<std::weak_ptr<Node>> fades;
     // The same as what changed, but a breath by its figure's shape: most of its rectangle beside a fade's does not
     // change what the fade's ends hold.
-    std::vector<QRegion> closely{damage};
+    CloseDamage closely{{}, {damage}};
+    for (const FadeEnds& ends : fadeEnds)
+        closely.near += ends.rect;
     collectDamage({}, rect().toRect(), false, damage, &fades, &closely);
     QRegion changed = std::exchange(damage, {}), faded;
     // A fade of a large part of the screen would keep two large pictures for little.
@@ -222,7 +224,7 @@ QRegion Stage::takeDamage() {
         const QRect area = node->painted;
         if (double(area.width()) * area.height() > mostFaded) {
             changed += area;
-            closely.emplace_back(area);
+            closely.pieces.emplace_back(area);
             continue;
         }
         faded += area;
@@ -230,7 +232,7 @@ QRegion Stage::takeDamage() {
             fading.push_back(weak);
     }
     for (FadeEnds& ends : fadeEnds) {
-        for (const QRegion& piece : closely)
+        for (const QRegion& piece : closely.pieces)
             if (piece.boundingRect().intersects(ends.rect))
                 ends.stale += piece & ends.rect;
         for (const auto& weak : fading)

@@ -345,8 +345,11 @@ TEST_F(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
         ui.picture();
         glow.setAlpha(0.5);
         runtime.tweens.to(life, breathing, 1, {.scale = 1.03, .ease = Ease::Linear});
-        // Its shape is known from the first frame that it breathes.
-        ui.advance(runtime.frameInterval);
+        // Its shape is known from its first step beside the fade's ends, which that step leaves to be repainted.
+        ui.picture();
+        ui.until([&] { return breathing.scaleX() != 1; }, 1000, "a step");
+        ui.picture();
+        glow.setAlpha(0.6);
         ui.picture();
         beneath.paints = 0;
         for (int frame = 0; frame < 30; ++frame) {
@@ -354,7 +357,6 @@ TEST_F(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
             ui.advance(runtime.frameInterval);
             ui.picture();
         }
-        ASSERT_NE(breathing.scaleX(), 1) << one.where;
         EXPECT_EQ(beneath.paints > 0, one.repainted) << one.where;
         QImage whole(stage.size().toSize(), QImage::Format_RGB32);
         QPainter painter(&whole);
