@@ -8,7 +8,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -88,9 +87,9 @@ std::vector<std::pair<int, int>> shownColumns(const QImage& image, const QRect& 
     return rows;
 }
 
-/// The region of `rects` that lie one below another in order, as a region would hold them: one rectangle for each run
-/// of rows, as wide as all that cover those rows. Made at once, where adding them one by one would merge the whole
-/// region again for each; as one by one where the rectangles covering a row leave a gap between them.
+/// The union of `rects`, as a region holds it: one rectangle for each run of rows, as wide as all that cover those
+/// rows. Made at once, where adding them one by one would merge the whole region again for each; one by one where the
+/// rectangles covering a row leave a gap between them.
 QRegion stacked(const std::vector<QRect>& rects) {
     std::vector<int> edges;
     for (const QRect& rect : rects)
@@ -202,11 +201,7 @@ QRegion Picture::outlineOn(const QRectF& target, const QTransform& transform, co
         if (!band.isEmpty() && (within.isEmpty() || mapped.intersects(within)))
             onDevice.push_back(mapped);
     }
-    // A turned transform maps the bands out of their order.
-    const QRegion shape = transform.isRotating()
-                              ? std::accumulate(onDevice.begin(), onDevice.end(), QRegion(),
-                                                [](QRegion sum, const QRect& rect) { return sum += rect; })
-                              : stacked(onDevice);
+    const QRegion shape = stacked(onDevice);
     return within.isEmpty() ? shape : shape & within;
 }
 

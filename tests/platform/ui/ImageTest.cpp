@@ -76,7 +76,8 @@ TEST_F(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
     const QTransform transforms[] = {QTransform(1.37, 0, 0, 1.01, 20.5, 15.25), QTransform(-2.6, 0, 0, 2.6, 400, 20),
-                                     QTransform(0.55, 0, 0, -0.9, 150, 300), QTransform(0.05, 0, 0, 0.04, 3, 3)};
+                                     QTransform(0.55, 0, 0, -0.9, 150, 300), QTransform(0.05, 0, 0, 0.04, 3, 3),
+                                     QTransform().translate(200, 100).rotate(17)};
     for (const Picture& picture : {Picture{corners}, Picture{spindle({90, 130})}}) {
         const QRectF target(10, 10, picture.source.width(), picture.source.height());
         for (const QTransform& transform : transforms) {
