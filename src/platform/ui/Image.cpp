@@ -1,5 +1,9 @@
 #include "ui/Image.h"
 
+#include "base/Number.h"
+
+#include <cmath>
+
 Image::Image(const Props& props) : grid(props.grid), fit(props.fit), align(props.align) {
     setSkin(props.skin);
 }
@@ -47,6 +51,18 @@ bool Image::covers(const QTransform& transform, const QRect& area) const {
     const Picture shown = picture();
     if (grid || shown.image.isNull() || shown.image.hasAlphaChannel() || transform.isRotating())
         return false;
-    // Its edges may be rounded or smoothed by a pixel.
-    return transform.mapRect(drawnRect()).toRect().adjusted(1, 1, -1, -1).contains(area);
+    // Its edges may be rounded or smoothed by a pixel, unless they lie between pixels, as a backdrop's that fills the
+    // screen does: the strip along the screen's edge would otherwise be painted black and then over.
+    const QRectF onDevice = transform.mapRect(drawnRect());
+    const auto between = [](double edge) { return std::abs(edge - std::round(edge)) < 1e-6; };
+    QRect opaque = onDevice.toRect().adjusted(1, 1, -1, -1);
+    if (between(onDevice.left()))
+        opaque.setLeft(roundToInt(onDevice.left()));
+    if (between(onDevice.top()))
+        opaque.setTop(roundToInt(onDevice.top()));
+    if (between(onDevice.right()))
+        opaque.setRight(roundToInt(onDevice.right()) - 1);
+    if (between(onDevice.bottom()))
+        opaque.setBottom(roundToInt(onDevice.bottom()) - 1);
+    return opaque.contains(area);
 }

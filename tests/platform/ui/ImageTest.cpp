@@ -228,8 +228,12 @@ TEST_F(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
         const char* skin;
         std::function<void(Image&)> change;
         bool hidden;
+        QPoint beneathAt{20, 20};
     } cases[] = {
         {"opaque over all of it", "opaque", [](Image&) {}, true},
+        // An edge that lies between pixels is sharp; one that does not is smoothed.
+        {"along its edge", "opaque", [](Image&) {}, true, {0, 0}},
+        {"along its smoothed edge", "opaque", [](Image& back) { back.setPos(0.5, 0.5); }, false, {0, 0}},
         {"faded", "opaque", [](Image& back) { back.setAlpha(0.99); }, false},
         {"turned", "opaque", [](Image& back) { back.setRotation(3); }, false},
         {"beside it", "opaque", [](Image& back) { back.setX(30); }, false},
@@ -238,18 +242,19 @@ TEST_F(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
     };
     for (const Case& one : cases) {
         stage.removeChildren();
-        auto& beneath = stage.add<Counted>(at(20, 20, 20, 20), {.colour = 0xff0000});
+        auto& beneath = stage.add<Counted>(at(one.beneathAt.x(), one.beneathAt.y(), 20, 20), {.colour = 0xff0000});
         one.change(stage.add<Image>(at(), {one.skin}));
-        auto& above = stage.add<Counted>(at(30, 30, 4, 4), {.colour = 0x00ff00});
+        auto& above =
+            stage.add<Counted>(at(one.beneathAt.x() + 10, one.beneathAt.y() + 10, 4, 4), {.colour = 0x00ff00});
         ui.picture();
         beneath.paints = above.paints = 0;
         beneath.setColour(0xee0000);
         const QImage shown = ui.picture();
         EXPECT_EQ(beneath.paints == 0, one.hidden) << one.what;
         EXPECT_EQ(above.paints, 1) << one.what;
-        EXPECT_EQ(shown.pixel(31, 31), qRgb(0, 255, 0)) << one.what;
+        EXPECT_EQ(shown.pixel(one.beneathAt + QPoint(11, 11)), qRgb(0, 255, 0)) << one.what;
         if (one.hidden)
-            EXPECT_EQ(shown.pixel(22, 22), qRgb(0, 0, 255)) << one.what;
+            EXPECT_EQ(shown.pixel(one.beneathAt + QPoint(2, 2)), qRgb(0, 0, 255)) << one.what;
     }
 }
 
