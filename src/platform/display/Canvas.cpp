@@ -89,29 +89,33 @@ std::vector<std::pair<int, int>> shownColumns(const QImage& image, const QRect& 
 
 /// The union of `rects`, as a region holds it: one rectangle for each run of rows, as wide as all that cover those
 /// rows. Made at once, where adding them one by one would merge the whole region again for each; one by one where the
-/// rectangles covering a row leave a gap between them.
-QRegion stacked(const std::vector<QRect>& rects) {
+/// rectangles covering a row leave a gap between them. A sweep down the rows keeps only the few that cover the rows at
+/// hand: an outline's bands each meet only those beside them.
+QRegion stacked(std::vector<QRect> rects) {
+    std::ranges::sort(rects, {}, &QRect::top);
     std::vector<int> edges;
     for (const QRect& rect : rects)
         edges.insert(edges.end(), {rect.top(), rect.bottom() + 1});
     std::ranges::sort(edges);
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<QRect> bands;
+    std::vector<QRect> bands, covering;
+    std::vector<std::pair<int, int>> spans;
+    std::size_t next = 0;
     for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
         const int top = edges[edge], bottom = edges[edge + 1] - 1;
-        int left = INT_MAX, right = INT_MIN, covered = INT_MIN;
-        std::vector<std::pair<int, int>> spans;
-        for (const QRect& rect : rects)
-            if (rect.top() <= top && rect.bottom() >= bottom) {
-                spans.emplace_back(rect.left(), rect.right());
-                left = std::min(left, rect.left());
-                right = std::max(right, rect.right());
-            }
-        if (spans.empty())
+        // Every rectangle that has begun and not ended covers all of these rows: they lie between two edges.
+        for (; next < rects.size() && rects[next].top() <= top; ++next)
+            covering.push_back(rects[next]);
+        std::erase_if(covering, [&](const QRect& rect) { return rect.bottom() < top; });
+        if (covering.empty())
             continue;
+        spans.clear();
+        for (const QRect& rect : covering)
+            spans.emplace_back(rect.left(), rect.right());
         std::ranges::sort(spans);
+        int covered = spans.front().second;
         for (const auto& [from, to] : spans) {
-            if (covered != INT_MIN && from > covered + 1) {
+            if (from > covered + 1) {
                 QRegion region;
                 for (const QRect& rect : rects)
                     region += rect;
@@ -119,6 +123,7 @@ QRegion stacked(const std::vector<QRect>& rects) {
             }
             covered = std::max(covered, to);
         }
+        const int left = spans.front().first, right = covered;
         if (!bands.empty() && bands.back().bottom() + 1 == top && bands.back().left() == left &&
             bands.back().right() == right)
             bands.back().setBottom(bottom);
@@ -201,7 +206,7 @@ QRegion Picture::outlineOn(const QRectF& target, const QTransform& transform, co
         if (!band.isEmpty() && (within.isEmpty() || mapped.intersects(within)))
             onDevice.push_back(mapped);
     }
-    const QRegion shape = stacked(onDevice);
+    const QRegion shape = stacked(std::move(onDevice));
     return within.isEmpty() ? shape : shape & within;
 }
 
