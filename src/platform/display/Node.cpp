@@ -7,6 +7,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+/// As QRect::intersects, for rectangles of no size or more, but inline: a walk of the tree asks it of every node that
+/// it passes.
+bool meets(const QRect& one, const QRect& other) {
+    return one.left() <= other.right() && other.left() <= one.right() && one.top() <= other.bottom() &&
+           other.top() <= one.bottom() && !one.isEmpty() && !other.isEmpty();
+}
+
+} // namespace
+
 Node::~Node() {
     for (const auto& child : childNodes)
         child->parentNode = nullptr;
@@ -161,9 +172,13 @@ Node* Node::findPath(const QString& path) {
 QTransform Node::toParent(QPointF scaled) const {
     // Most nodes do not turn: their transform is a scale and a shift, asked for at every node of every walk, and made
     // here without the painter's general steps, to the same figures.
-    if (degrees == 0)
-        return QTransform(scaled.x(), 0, 0, scaled.y(), position.x() + pivot.x() - scaled.x() * pivot.x(),
-                          position.y() + pivot.y() - scaled.y() * pivot.y());
+    if (degrees == 0) {
+        const double dx = position.x() + pivot.x() - scaled.x() * pivot.x(),
+                     dy = position.y() + pivot.y() - scaled.y() * pivot.y();
+        // Most do not scale either: made as a shift, it is known as one, and combining it skips sorting it out.
+        return scaled.x() == 1 && scaled.y() == 1 ? QTransform::fromTranslate(dx, dy)
+                                                  : QTransform(scaled.x(), 0, 0, scaled.y(), dx, dy);
+    }
     QTransform transform = QTransform::fromTranslate(position.x() + pivot.x(), position.y() + pivot.y());
     return transform.rotate(degrees).scale(scaled.x(), scaled.y()).translate(-pivot.x(), -pivot.y());
 }
@@ -272,7 +287,7 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
 void Node::findCover(const QTransform& outer, double alpha, QRect within, const QRect& area, const Fading& fading,
                      const Node*& cover) const {
     const double own = opacityIn(fading);
-    if (!isVisible || own <= 0 || !painted.intersects(area))
+    if (!isVisible || own <= 0 || !meets(painted, area))
         return;
     const QTransform transform = toParent() * outer;
     if (clip)
@@ -283,13 +298,14 @@ void Node::findCover(const QTransform& outer, double alpha, QRect within, const 
     if (alpha >= 1 && covers(transform, area))
         cover = this;
     for (const auto& child : childNodes)
-        child->findCover(transform, alpha, within, area, fading, cover);
+        if (child->isVisible && meets(child->painted, area))
+            child->findCover(transform, alpha, within, area, fading, cover);
 }
 
 template <std::size_t N>
 void Node::paintTree(const std::array<const Canvas*, N>& outers, const QRect& area,
                      const std::array<Fading, N>& fadings, const Node*& cover) const {
-    if (!isVisible || !painted.intersects(area))
+    if (!isVisible || !meets(painted, area))
         return;
     std::array<double, N> opacities;
     bool shows = false;
@@ -329,7 +345,8 @@ void Node::paintTree(const std::array<const Canvas*, N>& outers, const QRect& ar
             if (canvas)
                 paint(*canvas);
     for (const auto& child : childNodes)
-        child->paintTree(inner, area, fadings, cover);
+        if (child->isVisible && meets(child->painted, area))
+            child->paintTree(inner, area, fadings, cover);
     for (const Canvas* canvas : inner)
         if (canvas && clip)
             canvas->painter.restore();
