@@ -261,9 +261,7 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         if (const QRectF own = paintedRect(); !own.isEmpty())
             painted = transform.mapRect(own).toAlignedRect().adjusted(-1, -1, 1, 1) & within;
         // A figure's rectangle takes in much around it, which a breath leaves as it was; and so does its last step.
-        // Found only where it matters: beside a fade.
-        if ((scalesSlightly || !shapeBefore.isEmpty()) && childNodes.empty() && closely &&
-            closely->near.intersects(painted))
+        if ((scalesSlightly || !shapeBefore.isEmpty()) && childNodes.empty() && closely)
             if (shape = paintedShape(transform); !painted.contains(shape.boundingRect()))
                 shape &= painted;
         for (const auto& child : childNodes) {
@@ -278,9 +276,14 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         return;
     }
     damage += QRegion(before) + painted;
-    if (closely && closely->near.intersects(before | painted)) {
-        closely->pieces.push_back(shapeBefore.isEmpty() ? QRegion(before) : shapeBefore);
-        closely->pieces.push_back(shape.isEmpty() ? QRegion(painted) : shape);
+    if (!closely)
+        return;
+    const QRegion was = shapeBefore.isEmpty() ? QRegion(before) : shapeBefore,
+                  now = shape.isEmpty() ? QRegion(painted) : shape;
+    closely->changed += was + now;
+    if (closely->near.intersects(before | painted)) {
+        closely->pieces.push_back(was);
+        closely->pieces.push_back(now);
     }
 }
 

@@ -12,10 +12,11 @@
 class Stage;
 class Node;
 
-/// Changes where they meet `near`, each piece as close to what changed as is known.
+/// Changes where they meet `near`, each piece as close to what changed as is known; and all of them as closely.
 struct CloseDamage {
     QRegion near;
     std::vector<QRegion> pieces;
+    QRegion changed;
 };
 
 /// One node, or two, painted at opacities other than their own, and the rest as they are: the ends of a fade, or of
@@ -197,7 +198,8 @@ private:
     void listen(Pointer type, Callback<PointerEvent&> listener);
     void deliver(PointerEvent& event);
     /// Nodes whose only change is their opacity go to `fades`, when given, rather than into `damage`. `closely`, when
-    /// given, gets the changes that meet its `near`, piece by piece, a breath's by the shape of what it covers.
+    /// given, gets the changes, a breath's by the shape of what it covers, and those that meet its `near` piece by
+    /// piece.
     void collectDamage(const QTransform& outer, QRect within, bool covered, QRegion& damage,
                        std::vector<std::weak_ptr<Node>>* fades, CloseDamage* closely = nullptr);
     /// Its opacity, or the one `fading` gives it.
@@ -229,8 +231,8 @@ private:
     bool onlyFaded = false;
     /// What the node and its children last covered on the device.
     QRect painted;
-    /// For a breathing node near a fade, the shape of what it last covered within `painted`; empty where that is all
-    /// of it, or not known.
+    /// For a breathing node, the shape of what it last covered within `painted`; empty where that is all of it, or not
+    /// known.
     QRegion shape;
 };
 

@@ -212,7 +212,7 @@ QRegion Stage::takeDamage() {
     std::vector<std::weak_ptr<Node>> fades;
     // The same as what changed, but a breath by its figure's shape: most of its rectangle beside a fade's does not
     // change what the fade's ends hold.
-    CloseDamage closely{{}, {damage}};
+    CloseDamage closely{{}, {damage}, damage};
     for (const FadeEnds& ends : fadeEnds)
         closely.near += ends.rect;
     collectDamage({}, rect().toRect(), false, damage, &fades, &closely);
@@ -222,6 +222,7 @@ QRegion Stage::takeDamage() {
     for (const auto& weak : fades) {
         const auto node = weak.lock();
         const QRect area = node->painted;
+        closely.changed += area;
         if (double(area.width()) * area.height() > mostFaded) {
             changed += area;
             closely.pieces.emplace_back(area);
@@ -243,7 +244,9 @@ QRegion Stage::takeDamage() {
     changed += faded;
     // Past a few pieces, walking the tree for each costs more than the pixels between them.
     constexpr int mostPieces = 48;
-    return changed.rectCount() > mostPieces ? changed.boundingRect() : changed;
+    given = changed.rectCount() > mostPieces ? changed.boundingRect() : changed;
+    changedOfGiven = std::move(closely.changed);
+    return given;
 }
 
 void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
@@ -257,7 +260,10 @@ void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
     const QRegion rest = region - paintFades(painter, region);
     for (FadeEnds& ends : fadeEnds)
         ends.shown -= rest;
-    paintRegion<1>({&painter}, rest, {}, {});
+    // The device holds what did not change only where it holds the last picture.
+    const bool known = onto == Onto::LastPicture && region == given;
+    paintRegion<1>({&painter}, rest, {}, {}, known ? &changedOfGiven : nullptr);
+    given = changedOfGiven = {};
 }
 
 QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
@@ -352,7 +358,7 @@ bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_
 
 template <std::size_t N>
 void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion& region, QPoint origin,
-                        const std::array<Fading, N>& fadings) {
+                        const std::array<Fading, N>& fadings, const QRegion* changed) {
     // Qt's painter hands each blend of more than 95 rows to its thread pool and waits for it: a wake-up pair for
     // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
     constexpr int band = 64;
@@ -366,7 +372,10 @@ void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion&
         const Node* cover = nullptr;
         findCover({}, 1, rect().toRect(), whole, fadings[0], cover);
         for (int top = whole.top(); top <= whole.bottom(); top += band) {
-            const QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
+            QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
+            // Only what changed, which across a breath's band is narrower than its rectangle.
+            if (changed && (area = (*changed & area).boundingRect()).isEmpty())
+                continue;
             for (QPainter* painter : painters) {
                 painter->save();
                 painter->setClipRect(area.translated(-origin));

@@ -371,6 +371,41 @@ TEST_F(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
     }
 }
 
+TEST_F(Images, ABreathRepaintsOnlyWhatItsFigureCovered) {
+    // Blobs in two opposite corners: a breath changes nothing in the other two, which its rectangle takes in.
+    QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
+    QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
+    runtime.assets.addBitmap("corners", corners);
+    const struct Case {
+        const char* where;
+        QRect beneath;
+        bool repainted;
+    } cases[] = {{"under an empty corner", {110, 25, 25, 25}, false}, {"under a blob", {30, 30, 20, 20}, true}};
+    for (const Case& one : cases) {
+        stage.removeChildren();
+        auto& beneath = stage.add<Counted>(
+            at(one.beneath.x(), one.beneath.y(), one.beneath.width(), one.beneath.height()), {.colour = 0x802020});
+        auto& breathing = stage.add<Image>(at(20, 20), {"corners"});
+        ui.picture();
+        runtime.tweens.to(life, breathing, 1, {.scale = 1.03, .ease = Ease::Linear});
+        // Its first step is repainted by its rectangle: the shape it had before is not yet known.
+        ui.until([&] { return breathing.scaleX() != 1; }, 1000, "a step");
+        ui.picture();
+        beneath.paints = 0;
+        const double first = breathing.scaleX();
+        for (int frame = 0; frame < 30; ++frame) {
+            ui.advance(runtime.frameInterval);
+            ui.picture();
+        }
+        ASSERT_NE(breathing.scaleX(), first) << one.where;
+        EXPECT_EQ(beneath.paints > 0, one.repainted) << one.where;
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        EXPECT_EQ(largestDifference(ui.picture(), whole), 0) << one.where;
+    }
+}
+
 TEST_F(Images, TwoFadesThatOverlapArePaintedThereFromTheirFourEnds) {
     runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
     auto& beneath = stage.add<Counted>(at(0, 0, 120, 100), {.colour = 0x802020});
