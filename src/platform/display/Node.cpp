@@ -280,7 +280,8 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
         return;
     const QRegion was = shapeBefore.isEmpty() ? QRegion(before) : shapeBefore,
                   now = shape.isEmpty() ? QRegion(painted) : shape;
-    closely->changed += was + now;
+    closely->changed.insert(closely->changed.end(), was.begin(), was.end());
+    closely->changed.insert(closely->changed.end(), now.begin(), now.end());
     if (closely->near.intersects(before | painted)) {
         closely->pieces.push_back(was);
         closely->pieces.push_back(now);

@@ -12,11 +12,12 @@
 class Stage;
 class Node;
 
-/// Changes where they meet `near`, each piece as close to what changed as is known; and all of them as closely.
+/// Changes where they meet `near`, each piece as close to what changed as is known; and all of them as closely, in
+/// rectangles that may overlap.
 struct CloseDamage {
     QRegion near;
     std::vector<QRegion> pieces;
-    QRegion changed;
+    std::vector<QRect> changed;
 };
 
 /// One node, or two, painted at opacities other than their own, and the rest as they are: the ends of a fade, or of

@@ -212,7 +212,7 @@ QRegion Stage::takeDamage() {
     std::vector<std::weak_ptr<Node>> fades;
     // The same as what changed, but a breath by its figure's shape: most of its rectangle beside a fade's does not
     // change what the fade's ends hold.
-    CloseDamage closely{{}, {damage}, damage};
+    CloseDamage closely{{}, {damage}, {damage.begin(), damage.end()}};
     for (const FadeEnds& ends : fadeEnds)
         closely.near += ends.rect;
     collectDamage({}, rect().toRect(), false, damage, &fades, &closely);
@@ -222,7 +222,7 @@ QRegion Stage::takeDamage() {
     for (const auto& weak : fades) {
         const auto node = weak.lock();
         const QRect area = node->painted;
-        closely.changed += area;
+        closely.changed.push_back(area);
         if (double(area.width()) * area.height() > mostFaded) {
             changed += area;
             closely.pieces.emplace_back(area);
@@ -263,7 +263,8 @@ void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
     // The device holds what did not change only where it holds the last picture.
     const bool known = onto == Onto::LastPicture && region == given;
     paintRegion<1>({&painter}, rest, {}, {}, known ? &changedOfGiven : nullptr);
-    given = changedOfGiven = {};
+    given = {};
+    changedOfGiven.clear();
 }
 
 QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
@@ -358,7 +359,7 @@ bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_
 
 template <std::size_t N>
 void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion& region, QPoint origin,
-                        const std::array<Fading, N>& fadings, const QRegion* changed) {
+                        const std::array<Fading, N>& fadings, const std::vector<QRect>* changed) {
     // Qt's painter hands each blend of more than 95 rows to its thread pool and waits for it: a wake-up pair for
     // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
     constexpr int band = 64;
@@ -374,8 +375,13 @@ void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion&
         for (int top = whole.top(); top <= whole.bottom(); top += band) {
             QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
             // Only what changed, which across a breath's band is narrower than its rectangle.
-            if (changed && (area = (*changed & area).boundingRect()).isEmpty())
-                continue;
+            if (changed) {
+                QRect within;
+                for (const QRect& piece : *changed)
+                    within |= piece & area;
+                if ((area = within).isEmpty())
+                    continue;
+            }
             for (QPainter* painter : painters) {
                 painter->save();
                 painter->setClipRect(area.translated(-origin));

@@ -83,10 +83,10 @@ private:
     void resized() override;
     /// Paints `region` of the stage onto painters whose origin lies at `origin` on it, each with its fading, in one
     /// walk of the tree. The cover beneath which nothing is painted is the first fading's: its fading nodes must paint
-    /// the least. Where `changed` is given, the device holds all of `region` but that as it is to be.
+    /// the least. Where `changed` is given, the device holds all of `region` but those rectangles as it is to be.
     template <std::size_t N>
     void paintRegion(const std::array<QPainter*, N>& painters, const QRegion& region, QPoint origin,
-                     const std::array<Fading, N>& fadings, const QRegion* changed = nullptr);
+                     const std::array<Fading, N>& fadings, const std::vector<QRect>* changed = nullptr);
     /// Paints what a fading node covers from its two ends, and where two fading nodes overlap, from their four ends;
     /// each kept until what lies beneath or above changes.
     QRegion paintFades(QPainter& painter, const QRegion& region);
@@ -118,7 +118,8 @@ private:
     PictureCache cache;
     QRegion damage;
     /// What takeDamage() last gave, and what of it changed: a breath's rectangle takes in much that it left as it was.
-    QRegion given, changedOfGiven;
+    QRegion given;
+    std::vector<QRect> changedOfGiven;
     /// Nodes whose opacity alone changed since the last paint.
     std::vector<std::weak_ptr<Node>> fading;
     std::vector<FadeEnds> fadeEnds;
