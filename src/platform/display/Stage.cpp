@@ -4,6 +4,7 @@
 #include "display/Blend.h"
 
 #include <QPainter>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -376,11 +377,18 @@ void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion&
             QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
             // Only what changed, which across a breath's band is narrower than its rectangle.
             if (changed) {
-                QRect within;
-                for (const QRect& piece : *changed)
-                    within |= piece & area;
-                if ((area = within).isEmpty())
+                // By hand: a band asks it of every piece.
+                int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+                for (const QRect& piece : *changed) {
+                    const int fromX = std::max(piece.left(), area.left()), toX = std::min(piece.right(), area.right()),
+                              fromY = std::max(piece.top(), area.top()), toY = std::min(piece.bottom(), area.bottom());
+                    if (fromX <= toX && fromY <= toY)
+                        left = std::min(left, fromX), right = std::max(right, toX), top = std::min(top, fromY),
+                        bottom = std::max(bottom, toY);
+                }
+                if (left > right)
                     continue;
+                area = QRect(QPoint(left, top), QPoint(right, bottom));
             }
             for (QPainter* painter : painters) {
                 painter->save();
