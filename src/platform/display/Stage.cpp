@@ -93,6 +93,19 @@ std::vector<QRect> columnsOf(const QRegion& region) {
     return columns;
 }
 
+/// The smallest rectangle holding all of `pieces` that lies within `area`; by hand, as a band asks it of every piece.
+QRect boundsWithin(const std::vector<QRect>& pieces, const QRect& area) {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const QRect& piece : pieces) {
+        const int fromX = std::max(piece.left(), area.left()), toX = std::min(piece.right(), area.right()),
+                  fromY = std::max(piece.top(), area.top()), toY = std::min(piece.bottom(), area.bottom());
+        if (fromX <= toX && fromY <= toY)
+            left = std::min(left, fromX), right = std::max(right, toX), top = std::min(top, fromY),
+            bottom = std::max(bottom, toY);
+    }
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 Stage::Stage(int width, int height) {
@@ -376,20 +389,8 @@ void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion&
         for (int top = whole.top(); top <= whole.bottom(); top += band) {
             QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
             // Only what changed, which across a breath's band is narrower than its rectangle.
-            if (changed) {
-                // By hand: a band asks it of every piece.
-                int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-                for (const QRect& piece : *changed) {
-                    const int fromX = std::max(piece.left(), area.left()), toX = std::min(piece.right(), area.right()),
-                              fromY = std::max(piece.top(), area.top()), toY = std::min(piece.bottom(), area.bottom());
-                    if (fromX <= toX && fromY <= toY)
-                        left = std::min(left, fromX), right = std::max(right, toX), top = std::min(top, fromY),
-                        bottom = std::max(bottom, toY);
-                }
-                if (left > right)
-                    continue;
-                area = QRect(QPoint(left, top), QPoint(right, bottom));
-            }
+            if (changed && (area = boundsWithin(*changed, area)).isEmpty())
+                continue;
             for (QPainter* painter : painters) {
                 painter->save();
                 painter->setClipRect(area.translated(-origin));
