@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -117,10 +118,12 @@ std::pair<int, int> sample(double at, double start, double step, int size) {
 
 /// The weights of eight pixels, spread over the channels the way unpacking lays them out: pixels 0, 1, 4 and 5 in the
 /// low halves, 2, 3, 6 and 7 in the high ones.
-WIDE inline __m256i spread(const short* weights, bool high) {
-    const int a = high ? 2 : 0, b = a + 1, c = a + 4, d = a + 5;
-    const short wa = weights[a], wb = weights[b], wc = weights[c], wd = weights[d];
-    return _mm256_setr_epi16(wa, wa, wa, wa, wb, wb, wb, wb, wc, wc, wc, wc, wd, wd, wd, wd);
+WIDE inline __m256i spread(__m128i weights, bool high) {
+    const __m256i both = _mm256_broadcastsi128_si256(weights);
+    return high ? _mm256_shuffle_epi8(both, _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 12, 13, 12,
+                                                             13, 12, 13, 12, 13, 14, 15, 14, 15, 14, 15, 14, 15))
+                : _mm256_shuffle_epi8(both, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 8, 9, 8, 9,
+                                                             8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11));
 }
 
 /// Eight target pixels of a row: where the pixels they mix begin, how to pick them from there, and their weights.
@@ -218,33 +221,59 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
         // Source rows mixed across into the target's columns: each serves the target rows between it and the next.
         std::array<std::vector<__m256i>, 2> across;
         std::array<std::vector<Picked>, 2> picks;
+        // Where each column of `covered` samples the source, and the weights: the same in every band of a step.
+        std::vector<int> from;
+        std::vector<short> near, far;
+        std::tuple<double, double, int, int, int> columnsOf;
     };
     static thread_local Scratch scratch;
-    auto& [groups, line, across, picks] = scratch;
+    auto& [groups, line, across, picks, from, near, far, columnsOf] = scratch;
     // Only grown, and never cleared: each row picks only pixels that it has copied there.
     if (line.size() < std::size_t(source.width()) + 16)
         line.resize(source.width() + 16);
+    const QRect columns = covered & onto.rect();
+    if (const auto key = std::tuple(target.x(), stepX, source.width(), columns.left(), columns.right());
+        columnsOf != key) {
+        columnsOf = key;
+        from.resize(columns.width());
+        near.resize(columns.width());
+        far.resize(columns.width());
+        for (int x = columns.left(); x <= columns.right(); ++x) {
+            const auto [first, weight] = sample(x, target.x(), stepX, source.width());
+            from[x - columns.left()] = first;
+            near[x - columns.left()] = short(256 - weight);
+            far[x - columns.left()] = short(weight);
+        }
+    }
     for (const QRect& rect : area) {
         // The columns are the same on every row.
         groups.clear();
-        int lowest = source.width(), highest = 0;
-        for (int left = rect.left(); left <= rect.right(); left += 8) {
+        const int start = rect.left() - columns.left(), end = rect.right() - columns.left();
+        // Sampling never goes back along the row.
+        const int lowest = from[start], highest = from[end] + 1;
+        for (int at = start; at <= end; at += 8) {
             alignas(32) int pick[8];
-            short leftWeights[8], rightWeights[8];
-            int first = 0;
-            for (int k = 0; k < 8; ++k) {
-                const auto [from, weight] = sample(std::min(left + k, rect.right()), target.x(), stepX, source.width());
-                if (k == 0)
-                    first = from;
-                pick[k] = from - first;
-                leftWeights[k] = short(256 - weight);
-                rightWeights[k] = short(weight);
-                lowest = std::min(lowest, from);
-                highest = std::max(highest, from + 1);
+            alignas(16) short nearWeights[8], farWeights[8];
+            const int first = from[at];
+            if (at + 8 <= end + 1) {
+                _mm256_store_si256(reinterpret_cast<__m256i*>(pick),
+                                   _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(&from[at])),
+                                                    _mm256_set1_epi32(first)));
+                std::copy_n(&near[at], 8, nearWeights);
+                std::copy_n(&far[at], 8, farWeights);
+            } else {
+                // The last few repeat the row's last column.
+                for (int k = 0; k < 8; ++k) {
+                    const int column = std::min(at + k, end);
+                    pick[k] = from[column] - first;
+                    nearWeights[k] = near[column];
+                    farWeights[k] = far[column];
+                }
             }
-            groups.push_back({first, _mm256_load_si256(reinterpret_cast<const __m256i*>(pick)),
-                              spread(leftWeights, false), spread(leftWeights, true), spread(rightWeights, false),
-                              spread(rightWeights, true)});
+            const __m128i nearAll = _mm_load_si128(reinterpret_cast<const __m128i*>(nearWeights)),
+                          farAll = _mm_load_si128(reinterpret_cast<const __m128i*>(farWeights));
+            groups.push_back({first, _mm256_load_si256(reinterpret_cast<const __m256i*>(pick)), spread(nearAll, false),
+                              spread(nearAll, true), spread(farAll, false), spread(farAll, true)});
         }
         for (int slot = 0; slot < 2; ++slot) {
             across[slot].resize(std::max(across[slot].size(), groups.size() * 2));
