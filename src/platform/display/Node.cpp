@@ -282,7 +282,8 @@ void Node::collectDamage(const QTransform& outer, QRect within, bool covered, QR
                   now = shape.isEmpty() ? QRegion(painted) : shape;
     closely->changed.insert(closely->changed.end(), was.begin(), was.end());
     closely->changed.insert(closely->changed.end(), now.begin(), now.end());
-    if (closely->near.intersects(before | painted)) {
+    if (const QRect both = before | painted;
+        std::ranges::any_of(closely->near, [&](const QRect& near) { return near.intersects(both); })) {
         closely->pieces.push_back(was);
         closely->pieces.push_back(now);
     }

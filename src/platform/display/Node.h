@@ -15,7 +15,8 @@ class Node;
 /// Changes where they meet `near`, each piece as close to what changed as is known; and all of them as closely, in
 /// rectangles that may overlap.
 struct CloseDamage {
-    QRegion near;
+    /// Rectangles, not a region: uniting them would cost more than the few tests against them.
+    std::vector<QRect> near;
     std::vector<QRegion> pieces;
     std::vector<QRect> changed;
 };

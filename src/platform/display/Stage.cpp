@@ -228,7 +228,7 @@ QRegion Stage::takeDamage() {
     // change what the fade's ends hold.
     CloseDamage closely{{}, {damage}, {damage.begin(), damage.end()}};
     for (const FadeEnds& ends : fadeEnds)
-        closely.near += ends.rect;
+        closely.near.push_back(ends.rect);
     collectDamage({}, rect().toRect(), false, damage, &fades, &closely);
     QRegion changed = std::exchange(damage, {}), faded;
     // A fade of a large part of the screen would keep two large pictures for little.
