@@ -62,6 +62,12 @@ TEST_F(StartUp, ANewPlayerHearsTheStoryPicksAHeroAndNamesTheLord) {
         ui.tap("CreateUserView._btnGet");
         EXPECT_TRUE(ui.shows(refusal));
     }
+    // The dice leaves the keyboard in the name, so that the player may amend the name it gives.
+    ui.tap("CreateUserView._tfName");
+    ui.tap("CreateUserView._btnRandom");
+    const QString given = ui.text("CreateUserView._tfName");
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(ui.text("CreateUserView._tfName"), given.chopped(1));
     ui.type("CreateUserView._tfName", "玄德");
     server.refuseNext("player.create");
     ui.tap("CreateUserView._btnGet");

@@ -163,6 +163,10 @@ protected:
     virtual void removedFromStage() {}
 
     virtual bool wantsPointer() const { return false; }
+    /// A press on it leaves the keyboard with the field that has it in the same window, as a button beside the field.
+    virtual bool keepsKeyboard() const { return false; }
+    /// A panel or popup, within which a press on such a control leaves the keyboard where it is.
+    virtual bool isWindow() const { return false; }
     /// Runs before the listeners, for events on this node and those that bubble through it.
     virtual void pointer(PointerEvent&) {}
     virtual Qt::CursorShape cursor() const { return onClick ? Qt::PointingHandCursor : Qt::ArrowCursor; }

@@ -159,9 +159,29 @@ void Stage::press(QPointF position) {
     const Chain chain = pressed = chainAt(position);
     tapCancelled = dragClaimed = false;
     hover(chain);
-    if (const auto holder = focused.lock(); holder && !holder->contains(*chain.front()))
-        setFocus(nullptr);
+    if (const auto holder = focused.lock(); holder && !holder->contains(*chain.front())) {
+        // What the field holds is final before the button acts on it.
+        if (keepsKeyboard(*holder, chain))
+            onEndComposition(Composition::Commit);
+        else
+            setFocus(nullptr);
+    }
     dispatch(chain, {Pointer::Press, chain.front().get(), position});
+}
+
+bool Stage::keepsKeyboard(const Node& field, const Chain& pressed) {
+    const Node* window = field.parent();
+    while (window && !window->isWindow())
+        window = window->parent();
+    if (!window)
+        return false;
+    for (const auto& node : pressed) {
+        if (node.get() == window)
+            return false;
+        if (node->keepsKeyboard())
+            return window->contains(*node);
+    }
+    return false;
 }
 
 void Stage::move(QPointF position) {

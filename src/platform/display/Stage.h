@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRegion>
+#include <QTextLayout>
 #include <array>
 
 /// What a node must do to hold the keyboard focus.
@@ -14,11 +15,14 @@ public:
     /// True if it used the key.
     virtual bool key(const KeyEvent& event) = 0;
     /// From the input method: text that is final, and text still being composed with the caret at `caretInPending`
-    /// (hidden when negative).
-    virtual void compose(const QString& committed, const QString& pending, int caretInPending) = 0;
+    /// (hidden when negative) and the stretches that the input method marks, by positions within `pending`. Some
+    /// input methods show their cursor by such a mark alone.
+    virtual void compose(const QString& committed, const QString& pending, int caretInPending,
+                         const QList<QTextLayout::FormatRange>& marks = {}) = 0;
     /// On the stage, for the input method's window.
     virtual QRectF caretRect() const = 0;
-    virtual bool isSecret() const = 0;
+    /// What the field takes, for the input method: digits only, or a secret that must not be learnt.
+    virtual Qt::InputMethodHints inputHints() const = 0;
 };
 
 /// How the input method is to end what it is composing.
@@ -77,6 +81,7 @@ private:
     using Chain = std::vector<std::shared_ptr<Node>>;
 
     static Chain chainOf(Node* node);
+    static bool keepsKeyboard(const Node& field, const Chain& pressed);
     static void dispatch(const Chain& chain, PointerEvent event);
     Chain chainAt(QPointF position);
     void hover(const Chain& now);

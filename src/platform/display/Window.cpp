@@ -118,17 +118,25 @@ bool Window::forward(QEvent& event) {
     case QEvent::InputMethod: {
         const auto& input = static_cast<QInputMethodEvent&>(event);
         int caret = int(input.preeditString().size());
-        for (const auto& attribute : input.attributes())
+        QList<QTextLayout::FormatRange> marks;
+        for (const auto& attribute : input.attributes()) {
             if (attribute.type == QInputMethodEvent::Cursor)
                 caret = attribute.length ? attribute.start : -1;
+            else if (const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+                     attribute.type == QInputMethodEvent::TextFormat && format.isValid() && attribute.length > 0)
+                marks.push_back({attribute.start, attribute.length, format});
+        }
         if (stage.focus())
-            stage.focus()->compose(input.commitString(), input.preeditString(), caret);
+            stage.focus()->compose(input.commitString(), input.preeditString(), caret, marks);
         return true;
     }
     case QEvent::InputMethodQuery: {
         auto& query = static_cast<QInputMethodQueryEvent&>(event);
         const Focusable* focus = stage.focus();
-        query.setValue(Qt::ImEnabled, focus && !focus->isSecret());
+        const Qt::InputMethodHints hints = focus ? focus->inputHints() : Qt::ImhNone;
+        // A composition in a field that takes only what the keyboard types as it is could only be dropped.
+        query.setValue(Qt::ImEnabled, focus && !(hints & (Qt::ImhHiddenText | Qt::ImhDigitsOnly | Qt::ImhLatinOnly)));
+        query.setValue(Qt::ImHints, int(hints));
         query.setValue(Qt::ImCursorRectangle, focus ? focus->caretRect() : QRectF());
         return true;
     }

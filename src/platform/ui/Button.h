@@ -43,6 +43,7 @@ protected:
     void resized() override;
     void removedFromStage() override;
     bool wantsPointer() const override { return true; }
+    bool keepsKeyboard() const override { return true; }
     void pointer(PointerEvent& event) override;
     Qt::CursorShape cursor() const override { return Qt::PointingHandCursor; }
 

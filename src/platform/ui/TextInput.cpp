@@ -23,6 +23,7 @@ void TextInput::setText(const QString& text) {
     props.text = props.readOnly ? text : plainText(text).text;
     composing.clear();
     composingCaret = 0;
+    composingMarks.clear();
     caret = anchor = props.readOnly ? 0 : int(props.text.size());
     reshape();
 }
@@ -43,7 +44,9 @@ RichText TextInput::content() const {
         return {QString(props.text.size(), u'•')};
     if (props.readOnly)
         return props.markup ? parseMarkup(props.text) : plainText(props.text);
-    return {QString(props.text).insert(caret, composing), {{caret, int(composing.size()), {.underline = true}}}};
+    // An input method that marks nothing still has its composition told from the text.
+    return {QString(props.text).insert(caret, composing),
+            {{caret, composingMarks.isEmpty() ? int(composing.size()) : 0, {.underline = true}}}};
 }
 
 QRectF TextInput::textArea() const {
@@ -104,9 +107,13 @@ void TextInput::paint(const Canvas& canvas) const {
         painter.setPen(QColor(props.colour));
         if (props.text.isEmpty() && !focused)
             painter.setOpacity(canvas.alpha * 0.45);
+        QList<QTextLayout::FormatRange> marks;
+        for (QTextLayout::FormatRange mark : composingMarks)
+            marks.push_back((mark.start += caret, mark));
         QTextLayout::FormatRange selected{std::min(caret, anchor), focused ? std::abs(caret - anchor) : 0, {}};
         selected.format.setBackground(QColor(0x3a6ea5));
-        block->layout().draw(&painter, origin(), {selected}, textArea());
+        marks.push_back(selected);
+        block->layout().draw(&painter, origin(), marks, textArea());
         if (caretLit && composingCaret >= 0)
             painter.fillRect(caretInText().translated(origin()), QColor(props.colour));
     });
@@ -117,6 +124,7 @@ void TextInput::focusChanged(bool hasFocus) {
         return;
     composing.clear();
     composingCaret = 0;
+    composingMarks.clear();
     editing.end();
     caretLit = false;
     reshape();
@@ -164,10 +172,27 @@ void TextInput::replaceSelection(QString typed) {
         onChange();
 }
 
-void TextInput::compose(const QString& committed, const QString& pending, int caretInPending) {
+void TextInput::compose(const QString& committed, const QString& pending, int caretInPending,
+                        const QList<QTextLayout::FormatRange>& marks) {
     composing = props.password ? QString() : pending;
     composingCaret = composing.isEmpty() ? 0 : std::min(caretInPending, int(composing.size()));
+    composingMarks.clear();
+    for (const QTextLayout::FormatRange& mark : marks)
+        if (const int end = std::min(mark.start + mark.length, int(composing.size()));
+            mark.start >= 0 && end > mark.start)
+            composingMarks.push_back({mark.start, end - mark.start, mark.format});
     replaceSelection(committed);
+}
+
+Qt::InputMethodHints TextInput::inputHints() const {
+    if (props.password)
+        return Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    Qt::InputMethodHints hints = props.multiline ? Qt::ImhMultiLine : Qt::ImhNone;
+    // What the field's characters allow, as the input method understands it.
+    const auto takes = [this](const char16_t* character) { return !forbidden.match(character).hasMatch(); };
+    if (!props.restrict.isEmpty() && !takes(u"中"))
+        hints |= takes(u"0") && !takes(u"a") && !takes(u"A") ? Qt::ImhDigitsOnly : Qt::ImhLatinOnly;
+    return hints;
 }
 
 bool TextInput::shortcut(int key) {

@@ -52,9 +52,10 @@ public:
 
     void focusChanged(bool focused) override;
     bool key(const KeyEvent& event) override;
-    void compose(const QString& committed, const QString& pending, int caretInPending) override;
+    void compose(const QString& committed, const QString& pending, int caretInPending,
+                 const QList<QTextLayout::FormatRange>& marks) override;
     QRectF caretRect() const override;
-    bool isSecret() const override { return props.password; }
+    Qt::InputMethodHints inputHints() const override;
 
 protected:
     QRectF paintedRect() const override { return rect(); }
@@ -85,6 +86,8 @@ private:
     QString composing;
     /// Within the composition; negative while the input method hides it.
     int composingCaret = 0;
+    /// The input method's own marks on the composition, by positions within it.
+    QList<QTextLayout::FormatRange> composingMarks;
     int caret = 0, anchor = 0;
     bool focused = false, caretLit = false, selectingByPointer = false;
     Lifetime editing;

@@ -72,5 +72,6 @@ public:
     bool isPopup() const { return parent(); }
 
 protected:
+    bool isWindow() const override { return true; }
     void pointer(PointerEvent& event) override;
 };

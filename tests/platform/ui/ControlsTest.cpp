@@ -1,5 +1,6 @@
 #include "display/Window.h"
 #include "support/StageTest.h"
+#include "ui/Button.h"
 #include "ui/ComboBox.h"
 #include "ui/Group.h"
 #include "ui/List.h"
@@ -121,8 +122,8 @@ struct InputMethod {
             candidate.clear();
         });
     }
-    void send(const QString& pending, const QString& committed = {}, std::optional<int> caret = {}) {
-        QList<QInputMethodEvent::Attribute> attributes;
+    void send(const QString& pending, const QString& committed = {}, std::optional<int> caret = {},
+              QList<QInputMethodEvent::Attribute> attributes = {}) {
         if (caret)
             attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, std::max(0, *caret), *caret >= 0);
         QInputMethodEvent event(pending, attributes);
@@ -218,6 +219,93 @@ TEST_F(Controls, TheCaretShowsWhereTheInputMethodPutsItInTheCompositionAndInWind
     EXPECT_GE(litInColumn(inside.center().x()), int(inside.height()) - 6);
     caretAt(-1);
     EXPECT_LT(litInColumn(inside.center().x()), int(inside.height()) / 2);
+}
+
+TEST_F(Controls, TheInputMethodsOwnMarksAreDrawnOnTheCompositionAndMoveWithIt) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    stage.add<TextInput>(at(10, 10, 300, 40).named("name"), {.size = 20, .colour = 0xffffff});
+    ui.tap("name");
+    // As an input method that shows its cursor by a highlight up to it, and holds the caret at the start.
+    QTextCharFormat highlight;
+    highlight.setBackground(QColor(0xff0000));
+    const auto highlightedColumns = [&](int upTo) {
+        im.send("guanyu", {}, 0, {{QInputMethodEvent::TextFormat, 0, upTo, highlight}});
+        ui.advance(10);
+        int columns = 0;
+        for (int x = 10; x < 310; ++x)
+            columns += ui.picture().pixel(x, 30) == 0xffff0000;
+        return columns;
+    };
+    const int two = highlightedColumns(2), four = highlightedColumns(4), none = highlightedColumns(0);
+    EXPECT_GT(two, 8);
+    EXPECT_GT(four, two + 8);
+    EXPECT_EQ(none, 0);
+
+    // As one that underlines the whole composition and moves the caret.
+    const auto drawn = [&](const QTextCharFormat& format) {
+        im.send("guanyu", {}, 3, {{QInputMethodEvent::TextFormat, 0, 6, format}});
+        ui.advance(10);
+        return ui.picture().copy(10, 10, 300, 40);
+    };
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    EXPECT_NE(drawn(underline), drawn(QTextCharFormat()));
+}
+
+TEST_F(Controls, EachFieldTellsTheInputMethodWhatItTakes) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    constexpr auto secret = Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    const std::vector<std::tuple<const char*, TextInput::Props, Qt::InputMethodHints, bool>> fields{
+        {"name", {}, Qt::ImhNone, true},
+        {"quantity", {.restrict = "0-9"}, Qt::ImhDigitsOnly, false},
+        {"code", {.restrict = "a-zA-Z0-9"}, Qt::ImhLatinOnly, false},
+        {"password", {.password = true}, secret, false},
+        {"letter", {.multiline = true}, Qt::ImhMultiLine, true},
+    };
+    for (const auto& [name, props, hints, composes] : fields) {
+        stage.add<TextInput>(at(0, 0, 200, 40).named(name), props);
+        ui.tap(name);
+        EXPECT_EQ(Qt::InputMethodHints(im.query(Qt::ImHints).toInt()), hints) << name;
+        EXPECT_EQ(im.query(Qt::ImEnabled).toBool(), composes) << name;
+        stage.findPath(name)->removeFromParent();
+    }
+}
+
+TEST_F(Controls, AButtonInTheFieldsWindowLeavesItTheKeyboardOnceTheCompositionIsFinal) {
+    struct Sheet : Dialog {
+        Sheet() : Dialog(400, 200) {}
+        void close(const QString&) override {}
+    };
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    auto& sheet = stage.add<Sheet>(at(0, 0).named("sheet"));
+    auto& name = sheet.add<TextInput>(at(0, 0, 300, 40).named("name"));
+    QString seen;
+    sheet.add<Button>(at(320, 0, 60, 40)).onClick = [&] {
+        seen = name.text();
+        name.setText("诸葛亮");
+    };
+    stage.add<Sheet>(at(0, 300)).add<Button>(at(0, 0, 60, 40));
+    // The dice's new name replaces what the input method held.
+    const std::vector<std::tuple<const char*, QPointF, QStringList, QString, bool>> taps{
+        {"dice", {350, 20}, {"commit", "drop"}, "诸葛亮a", true},
+        {"a button of another window", {30, 320}, {"commit"}, "关羽", false},
+        {"the window beside the field", {200, 150}, {"commit"}, "关羽", false}};
+    for (const auto& [where, point, asked, text, keeps] : taps) {
+        ui.tap("sheet.name");
+        name.setText({});
+        im.send("guanyu");
+        im.candidate = "关羽";
+        im.asked.clear();
+        ui.tapAt(point);
+        EXPECT_EQ(im.asked, asked) << where;
+        EXPECT_EQ(stage.focus() == &name, keeps) << where;
+        stage.key({Qt::Key_A, {}, "a"});
+        EXPECT_EQ(name.text(), text) << where;
+    }
+    EXPECT_EQ(seen, "关羽");
 }
 
 TEST_F(Controls, AnInputThatLeavesTheStageGivesUpTheKeyboard) {
