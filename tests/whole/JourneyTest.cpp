@@ -6,6 +6,7 @@
 #include "routes/index.h"
 #include "routes/login.h"
 #include "support/GameTest.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 
 namespace {
@@ -85,30 +86,50 @@ protected:
         ui.tap("TaskTipView._btnTip");
     }
 
-    /// The arrow's head, up to where it meets the frame, lies over its own control and no other that takes a tap,
-    /// a list's cell included. The tail may pass over anything: the eye follows the head.
+    /// The arrow, over the whole of its bob, lies over its own control and no other that takes a tap, a list's cell
+    /// included; its head points into the control.
     void checkPointing(const QString& button) {
         Node& tip = ui.get("TaskTipView");
         Stage& stage = *tip.stage();
         Node& target = ui.get(button);
         const QTransform arrow = ui.get("TaskTipView._mcArrow").toStage();
-        // The picture's resting place is 88 × 68 with the point in the middle of its right edge, 12 short of the frame.
-        EXPECT_TRUE(target.boundsIn(stage).contains(arrow.map(QPointF(100, 34)))) << qUtf8Printable(button);
+        // At rest the picture's point, in the middle of its right edge, is at (88, 34), 12 short of the frame.
+        const auto& picture = static_cast<const Image&>(ui.get("TaskTipView._mcArrowPic"));
+        const QSize size = picture.size().toSize();
+        const QPointF point(100, 34);
+        EXPECT_TRUE(target.boundsIn(stage).contains(arrow.map(point))) << qUtf8Printable(button);
         Node& screen = *tip.parent();
-        tip.setVisible(false);
+        const QImage shape = picture.image().scaled(size);
         QStringList crossed;
-        for (double x = 44; x <= 100; x += 4)
-            for (double y = 6; y <= 62; y += 4) {
-                // Within the served screen: a popup's mask as it fades hides nothing that matters here.
-                Node* hit = tapTaker(screen.hitTest(screen.parent()->fromStage(arrow.map(QPointF(x, y)))), &target);
-                // A card that the target lies on, such as its list row, is part of what the arrow points at.
-                const bool under = hit && hit->boundsIn(stage).contains(target.boundsIn(stage));
-                if (hit && !target.contains(*hit) && !under && !crossed.contains(controlName(*hit)))
-                    crossed << controlName(*hit);
-            }
-        tip.setVisible(true);
+        const auto passesClear = [&](QPointF point) {
+            // Within the served screen: a popup's mask as it fades hides nothing that matters here.
+            Node* hit = tapTaker(screen.hitTest(screen.parent()->fromStage(point)), &target);
+            // A card that the target lies on, such as its list row, is part of what the arrow points at.
+            const bool under = hit && hit->boundsIn(stage).contains(target.boundsIn(stage));
+            if (hit && !target.contains(*hit) && !under && !crossed.contains(controlName(*hit)))
+                crossed << controlName(*hit);
+        };
+        constexpr double bob = 800, steps = 8;
+        swept = {};
+        for (int step = 0; step < steps; ++step) {
+            const QTransform drawn = picture.toStage();
+            swept |= picture.boundsIn(*App::dialog);
+            tip.setVisible(false);
+            for (int x = 1; x < size.width(); x += 3)
+                for (int y = 1; y < size.height(); y += 3)
+                    if (qAlpha(shape.pixel(x, y)) > 128)
+                        passesClear(drawn.map(QPointF(x, y)));
+            // And the gap between the point at rest and the frame.
+            for (double x = point.x() - 12; x <= point.x(); x += 4)
+                passesClear(arrow.map(QPointF(x, point.y())));
+            tip.setVisible(true);
+            ui.advance(bob / steps);
+        }
         EXPECT_EQ(crossed, QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";
     }
+
+    /// What the arrow's picture covered over its last bob, in the panel layer's coordinates.
+    QRectF swept;
 
     /// The folded console's handle lies over no control of the screen, nor over the step's frame, bubble or arrow.
     void checkHandle(const QString& where) {
@@ -154,9 +175,12 @@ protected:
         };
         Node& tip = ui.get("TaskTipView");
         const QRectF bubble = ui.get("TaskTipView._mcTip").boundsIn(*App::dialog);
-        const QRectF arrow = (ui.get("TaskTipView._mcArrow").toStage() * App::dialog->toStage().inverted())
-                                 .mapRect(QRectF(0, 0, 88, 68))
-                                 .adjusted(4, 4, -4, -4);
+        // Where the arrow's picture went over its bob.
+        const QRectF arrow = swept.adjusted(4, 4, -4, -4);
+        const QStringList lines = static_cast<const Label&>(ui.get("TaskTipView._tfTip")).lines();
+        EXPECT_TRUE(lines.size() < 2 || lines.back().trimmed().size() > 1)
+            << "the bubble of " << qUtf8Printable(word)
+            << " leaves a character on a line of its own: " << qUtf8Printable(lines.join(" / "));
         for (const QString& spoken : spokenOf.value(word)) {
             std::vector<Node*> found;
             if (Node* node = ui.find(spoken))

@@ -79,6 +79,14 @@ const Label::Shaped& Label::shaped() const {
     return cached.emplace(Shaped{std::move(block), fit, size, key + props.text});
 }
 
+QStringList Label::lines() const {
+    const QTextLayout& layout = shaped().block->layout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << layout.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
 QSizeF Label::contentSize() const {
     return shaped().size + margins();
 }

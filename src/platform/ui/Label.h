@@ -45,6 +45,8 @@ public:
     QString shownText() const override { return content().text; }
     /// Where the text itself is drawn, in the label's coordinates; a wide label may hold a short text.
     QRectF textArea() const { return textRect(); }
+    /// The text as it wraps, a line each.
+    QStringList lines() const;
 
 protected:
     QSizeF contentSize() const override;

@@ -127,9 +127,10 @@ void TaskTipView::pointAt(const QRectF& target) {
 }
 
 void TaskTipView::nudgeArrow() {
-    _mcArrowPic.setX(-50);
-    tween(_mcArrowPic, 0.6, {.x = 0, .onComplete = [this] {
-                                 tween(_mcArrowPic, 0.2, {.x = -50, .onComplete = [this] { nudgeArrow(); }});
+    _mcArrowPic.setX(arrowAtRest - 50);
+    tween(_mcArrowPic, 0.6, {.x = arrowAtRest, .onComplete = [this] {
+                                 tween(_mcArrowPic, 0.2,
+                                       {.x = arrowAtRest - 50, .onComplete = [this] { nudgeArrow(); }});
                              }});
 }
 

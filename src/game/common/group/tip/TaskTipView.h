@@ -24,6 +24,7 @@ private:
     void dropTask();
     void gc() override { hide(); }
 
+    const double arrowAtRest = _mcArrowPic.x();
     Ref<TaskVO> objTask;
     int intTipId = 0;
     std::weak_ptr<Panel> objPanel;

@@ -10,7 +10,7 @@ struct LadderRowUI : UIClip {
         : UIClip(428, 156) {}
     CONTROL(PVPListItemView, _mcInfo, at());
     CONTROL(HeroItemView, _mcHero, at(16, 13));
-    CONTROL(PlateButton, _btnUse, at(292, 84, 120, 54));
+    CONTROL(PlateButton, _btnUse, at(292, 90, 120, 48));
 };
 
 struct LadderBandUI : UIClip {

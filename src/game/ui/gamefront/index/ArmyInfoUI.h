@@ -8,11 +8,11 @@ struct ArmyCellUI : UIClip {
     static constexpr double breadth = 180;
 
     ArmyCellUI()
-        : UIClip(breadth, 400) {}
+        : UIClip(breadth, 350) {}
 
-    CONTROL(HeroShowView, _mcHero, at(90, 336).scaled(0.66));
-    CONTROL(Image, _mcLock, centredAt(90, 210, 96, 96), {"png.dialog.icon.锁定"});
-    CONTROL(Heading, _tfName, at(5, 362, 170, 38), {.align = Align::Center, .plate = cell::namePlate, .padding = 12});
+    CONTROL(HeroShowView, _mcHero, at(90, 290).scaled(0.62));
+    CONTROL(Image, _mcLock, centredAt(90, 170, 96, 96), {"png.dialog.icon.锁定"});
+    CONTROL(Heading, _tfName, at(5, 312, 170, 38), {.align = Align::Center, .plate = cell::namePlate, .padding = 12});
 };
 
 struct ArmyInfoUI : UIClip {
@@ -24,7 +24,7 @@ struct ArmyInfoUI : UIClip {
         : UIClip(1280, 720) {}
 
     CONTROL(ScrollPanel, _mcPanel, fullScreen);
-    /// Ends 100 above the bottom menu, where the tutorial's arrows to its buttons come down.
+    /// Ends 150 above the bottom menu, where the tutorial's arrows to its buttons come down and bob.
     CONTROL(Positions, _mcHeroes, at(0, 110).in(_mcPanel.content), {.rows = 1, .spaceX = 50, .horizontal = true, .scrolls = false, .selectable = true});
     /// Lets the last cell scroll clear of the buttons at the right edge.
     CONTROL(Box, _mcEnd, at(0, 110, 110, 1).in(_mcPanel.content));

@@ -13,6 +13,7 @@ struct TaskTipUI : UIClip {
     DECOR(Image, at(0, 100, 200, 52).in(_mcTip), {"png.battle.战场信息底板"});
     CONTROL(Label, _tfTip, at(12, 104, 176, 44).in(_mcTip), {.size = theme::small, .colour = theme::white, .align = Align::Center, .wrap = true, .middle = true, .leading = 0});
     CONTROL(Box, _mcArrow, at());
-    CONTROL(Image, _mcArrowPic, at(0, 0, 88, 68).in(_mcArrow), {"png.dialog.icon.绿箭头"});
+    /// Its point 12 short of the frame. Short enough that its bob, 50 back along its axis, stays clear of a row above.
+    CONTROL(Image, _mcArrowPic, at(34, 13, 54, 42).in(_mcArrow), {"png.dialog.icon.绿箭头"});
     CONTROL(Button, _btnTip, at(), {.skin = "png.dialog.技能mouseover", .grid = 24});
 };
