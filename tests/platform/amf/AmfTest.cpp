@@ -100,6 +100,54 @@ TEST(Amf, ReadsFormsThatItNeverWrites) {
     }
 }
 
+TEST(Amf, Amf0CarriesRecordsListsAndCyclesWithoutSwitching) {
+    const auto bag = Ref<Bag>::make();
+    bag->id = "1";
+    const auto link = Ref<Link>::make();
+    link->n = 2;
+    link->next = link;
+    bag->set("k", link);
+    const Value shared = Value::object({{"a", "a"}});
+    const Value value = Value::list({shared, shared, bag});
+    amf::Writer writer;
+    writer.writeAmf0(value);
+    EXPECT_TRUE(writer.bytes().startsWith(hex("0a 00000003  03 0001 61 02 0001 61 000009  07 0001"
+                                              "10 0001 42  0002 6964 02 0001 31  0001 6b 10 0001 4c  0001 6e 00 4000")))
+        << writer.bytes().toHex().toStdString();
+    EXPECT_FALSE(writer.bytes().contains('\x11'));
+
+    amf::Reader reader(writer.bytes(), aliases());
+    const Value copy = reader.readAmf0();
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(copy.items()[0].sharedObject(), copy.items()[1].sharedObject());
+    const auto bagCopy = copy.items()[2].as<Bag>();
+    ASSERT_TRUE(bagCopy);
+    EXPECT_EQ(bagCopy->id, "1");
+    const auto linkCopy = bagCopy->get("k").as<Link>();
+    ASSERT_TRUE(linkCopy);
+    EXPECT_EQ(linkCopy->n, 2);
+    EXPECT_EQ(Ref(linkCopy->next), linkCopy);
+    link->next = nullptr;
+    linkCopy->next = nullptr;
+}
+
+TEST(Amf, Amf0WritesAgainWhatLiesBeyondItsReferencesAndCutsSuchACycle) {
+    Values many;
+    for (int i = 0; i <= 0xffff; ++i)
+        many.push_back(Value::object());
+    const Value far = Value::object();
+    far.set("self", far);
+    many.push_back(far);
+    many.push_back(far);
+    many.push_back(many[0]);
+    amf::Writer writer;
+    writer.writeAmf0(Value::list(many));
+    far.set("self", nullptr);
+    const QByteArray farOnce = hex("03 0004 73656c66 05 000009");
+    EXPECT_TRUE(writer.bytes().endsWith(farOnce + farOnce + hex("07 0001")));
+    EXPECT_EQ(amf::Reader(writer.bytes(), aliases()).readAmf0().items().size(), many.size());
+}
+
 TEST(Amf, RecordsKeepTheirTypeAndEntries) {
     const auto bag = Ref<Bag>::make();
     bag->id = "1";
