@@ -174,10 +174,15 @@ TEST(Amf, AListFieldThatRefersToAnUnfinishedArrayGetsAllOfIt) {
 TEST(Amf, ALongChainIsReadWrittenAndFreedWithoutRecursion) {
     constexpr int length = 100'000;
     const QByteArray bytes = hex("0a 13 034c 096e657874") + hex("0a 01").repeated(length - 1) + hex("01");
-    int count = 0;
-    for (auto link = decoded(encoded(decoded(bytes))).as<Link>(); link; link = Ref(link->next))
-        ++count;
-    EXPECT_EQ(count, length);
+    const Value chain = decoded(bytes);
+    amf::Writer amf0;
+    amf0.writeAmf0(chain);
+    for (const Value& copy : {decoded(encoded(chain)), amf::Reader(amf0.bytes(), aliases()).readAmf0()}) {
+        int count = 0;
+        for (auto link = copy.as<Link>(); link; link = Ref(link->next))
+            ++count;
+        EXPECT_EQ(count, length);
+    }
 }
 
 TEST(Amf, BadBytesThrow) {
@@ -198,7 +203,7 @@ TEST(Amf, BadBytesThrow) {
         hex("07 0000"),
         hex("03 0000 05"),
         hex("0a ffffffff"),
-        hex("0a 00000001").repeated(1000) + hex("05"),
+        hex("0a 00000001").repeated(250'001) + hex("05"),
         hex("11") + hex("09 03 01").repeated(300'000) + hex("01"),
         hex("11 09 8f55 01") + bigArray + hex("0a 13 034c 0b7065657273 0902") + hex("0a 01 0902").repeated(1000),
     };
