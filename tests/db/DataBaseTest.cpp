@@ -122,7 +122,11 @@ TEST_F(Store, PicturePaths) {
         {add<QualifierEhanceVO>("qualifierenhance_0")->getIcon(), "res/ui/img/qualifierenhance/qualifierenhance_0.png"},
         {add<NpcVO>("npc_1")->getShadow(), ""},
     };
+    // A signed folder keeps its token after the file.
+    Config::brelt = "http://cdn/res?sig=X";
+    const QString signedPicture = add<ItemUseVO>("itemuse_2")->getIcon();
     Config::brelt = before;
+    EXPECT_EQ(signedPicture, "http://cdn/res/ui/img/itemuse/itemuse_2.jpg?sig=X");
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(path, expected);
 }

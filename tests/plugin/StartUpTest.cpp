@@ -14,11 +14,40 @@
 #include "routes/shop.h"
 #include "support/GameTest.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace {
 
 const QString tapToLogIn = "请点击屏幕登录", linkLost = "服务器连接已断开，请重新登录游戏";
+
+/// A resource server that serves its files only at their signed addresses, and refuses the rest.
+struct SignedServer {
+    explicit SignedServer(std::map<QString, QByteArray> served) : served(std::move(served)) {
+        listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&listener, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = listener.nextPendingConnection();
+            QObject::connect(socket, &QIODevice::readyRead, [this, socket] { answer(*socket); });
+        });
+    }
+    QString address() const { return QString("http://127.0.0.1:%1").arg(listener.serverPort()); }
+    void answer(QTcpSocket& socket) {
+        if (!socket.canReadLine())
+            return;
+        const QString target = QString::fromUtf8(socket.readLine()).section(u' ', 1, 1);
+        asked << target;
+        const auto file = served.find(target);
+        const QByteArray body = file == served.end() ? "refused" : file->second;
+        socket.write(QByteArray(file == served.end() ? "HTTP/1.1 403 Forbidden" : "HTTP/1.1 200 OK") +
+                     "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket.disconnectFromHost();
+    }
+
+    std::map<QString, QByteArray> served;
+    QTcpServer listener;
+    QStringList asked;
+};
 
 struct StartUp : ClientTest {
     void logIn() {
@@ -125,8 +154,11 @@ TEST_F(StartUp, APortalAddressWithAQueryOfItsOwnGetsOursJoinedOn) {
         return resolve(address);
     };
     const QString portal = server.portal().address();
-    for (const auto& [own, joined] :
-         {std::pair("", "?action"), {"?k=1", "?k=1&action"}, {"?", "?action"}, {"?k=1&", "?k=1&action"}}) {
+    for (const auto& [own, joined] : {std::pair("", "?action"),
+                                      {"?k=1", "?k=1&action"},
+                                      {"?", "?action"},
+                                      {"?k=1&", "?k=1&action"},
+                                      {"?k=1#top", "?k=1&action"}}) {
         Config::portal = portal + own;
         Portal asking;
         std::optional<bool> listed;
@@ -135,7 +167,20 @@ TEST_F(StartUp, APortalAddressWithAQueryOfItsOwnGetsOursJoinedOn) {
         EXPECT_TRUE(listed.value_or(false)) << own;
         EXPECT_TRUE(asked.last().startsWith(portal + joined + "=list&gid=zendrik&username=A&r="))
             << asked.last().toStdString();
+        EXPECT_EQ(asked.last().endsWith("#top"), QString(own).endsWith("#top")) << asked.last().toStdString();
     }
+}
+
+TEST_F(StartUp, ASignedResourceServerIsAskedBelowItsPathAndNamedWithoutItsToken) {
+    SignedServer cdn({{"/cdn/ui/version?sig=s3cret", "2"}});
+    launch({{"dev", "1"}, {"cacheURL", cdn.address() + "/cdn?sig=s3cret"}});
+    ui.untilShown(tapToLogIn);
+    // A newer version sends the client for the index, which this server refuses, as it does after the retry.
+    EXPECT_EQ(cdn.asked, QStringList({"/cdn/ui/version?sig=s3cret", "/cdn/ui/db/caches.db?sig=s3cret",
+                                      "/cdn/ui/db/caches.db?sig=s3cret"}));
+    EXPECT_TRUE(logged.contains("[warn] Load error: ui/db/caches.db from the resource server"))
+        << logged.join('\n').toStdString();
+    EXPECT_FALSE(logged.join(' ').contains("s3cret") || logged.join(' ').contains(cdn.address().section(':', 2)));
 }
 
 TEST_F(StartUp, TheLogNamesTheGatewayWithoutItsQuery) {

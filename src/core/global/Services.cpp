@@ -1,6 +1,7 @@
 #include "core/global/Services.h"
 
 #include "App.h"
+#include "base/Address.h"
 #include "core/global/ChatManager.h"
 #include "core/global/EffectManager.h"
 #include "core/global/MyDragManager.h"
@@ -32,6 +33,11 @@ Services::Services(Clock& clock, const QString& root, Random seed, AudioOutput& 
     : runtime(clock, root), stage(std::make_shared<Stage>(Config::STAGE_WIDTH, Config::STAGE_HEIGHT)), random(seed) {
     Config::reset();
     runtime.fetcher.resolve = App::getResPath;
+    runtime.fetcher.folders = [] {
+        return std::vector<Fetcher::Folder>{{App::getResPath(Config::brelt), "the resource folder"},
+                                            {App::getResPath(Config::cacheURL), "the resource server"},
+                                            {Config::resPath, "the resources"}};
+    };
     runtime.fetcher.onFailed.connect(life, [](const QString& what) { App::log->warn("Load error:", what); });
 
     // They go in the reverse order, so the panels still find all that they use.
@@ -85,5 +91,5 @@ void App::init(Stage& main) {
 }
 
 QString App::getResPath(const QString& url) {
-    return url.contains(u':') ? url : Config::resPath + url;
+    return url.contains(u':') ? url : fileAddress(Config::resPath, url);
 }

@@ -1,9 +1,10 @@
 #include "db/vo/VOBase.h"
 
 #include "Config.h"
+#include "base/Address.h"
 
 QString VOBase::getExtension(const QString& path) {
-    return Config::brelt + u'/' + path;
+    return fileAddress(Config::brelt, path);
 }
 
 QString VOBase::picture(const char* suffix) const {

@@ -34,7 +34,8 @@ public:
     Writer();
     ~Writer();
 
-    /// Lists, records and objects within objects are written as by writeSwitched().
+    /// All in AMF 0, which every reader takes: records as typed objects, and what a value holds more than once, itself
+    /// included, by reference.
     void writeAmf0(const Value& value);
     void writeAmf3(const Value& value);
     /// An AMF 3 value within an AMF 0 stream.

@@ -19,11 +19,60 @@ public:
         }
     }
 
-    Value readAmf0(int depth) {
-        // AMF 0 only frames commands, so unlike AMF 3 it may use the call stack.
-        constexpr int deepest = 128;
-        if (depth > deepest)
-            throw DecodeError("AMF value is nested too deeply");
+    /// Works from a stack of its own, as AMF 3 does: what is written as AMF 0 may nest as deeply.
+    Value readAmf0() {
+        open.clear();
+        for (;;) {
+            std::optional<Value> value;
+            if (!open.empty() && complete(open.back())) {
+                value = std::move(open.back().container);
+                open.pop_back();
+            } else {
+                value = readValue0();
+            }
+            if (!value)
+                continue;
+            if (open.empty())
+                return *value;
+            Open& top = open.back();
+            if (top.isList) {
+                top.container.sharedList()->push_back(*value);
+                --top.left;
+            } else {
+                graph.setMember(*top.container.sharedObject(), top.name, *value, true);
+            }
+        }
+    }
+
+    ByteReader in;
+    Graph graph;
+    Amf3Parser amf3{in, graph};
+
+private:
+    /// An object or a list whose members are still to come.
+    struct Open {
+        Value container;
+        bool isList = false;
+        /// Of a list's items.
+        quint32 left = 0;
+        /// Of the member whose value comes next.
+        QString name;
+    };
+
+    /// Reads the name of an object's next member, or its end.
+    bool complete(Open& top) {
+        if (top.isList)
+            return top.left == 0;
+        top.name = readText<quint16>();
+        if (!top.name.isEmpty())
+            return false;
+        if (Marker0(in.byte()) != Marker0::ObjectEnd)
+            throw DecodeError("AMF object without an end");
+        return true;
+    }
+
+    /// Nothing when it opened an object or a list, whose members follow.
+    std::optional<Value> readValue0() {
         switch (Marker0(in.byte())) {
         case Marker0::Number:
             return in.big<double>();
@@ -38,18 +87,18 @@ public:
             return nullptr;
         case Marker0::Undefined:
         case Marker0::Unsupported:
-            return {};
+            return Value();
         case Marker0::Date:
             return ByteReader(in.bytes(10)).big<double>(); // a time zone follows, which nobody fills in
         case Marker0::Object:
-            return readMembers(nullptr, depth);
+            return begin(graph.newObject(), false);
         case Marker0::NamedArray:
             in.big<quint32>(); // only a hint of the count
-            return readMembers(nullptr, depth);
+            return begin(graph.newObject(), false);
         case Marker0::TypedObject:
-            return readMembers(graph.typeOf(readText<quint16>()), depth);
+            return begin(graph.newObject(graph.typeOf(readText<quint16>())), false);
         case Marker0::Array:
-            return readItems(depth);
+            return begin(graph.newList(), true, in.big<quint32>());
         case Marker0::Reference:
             if (const size_t index = in.big<quint16>(); index < references.size())
                 return references[index];
@@ -61,33 +110,22 @@ public:
         }
     }
 
-    ByteReader in;
-    Graph graph;
-    Amf3Parser amf3{in, graph};
+    std::nullopt_t begin(Value container, bool isList, quint32 count = 0) {
+        if (open.size() >= deepest)
+            throw DecodeError("AMF value is nested too deeply");
+        references.push_back(container);
+        open.push_back({std::move(container), isList, count});
+        return std::nullopt;
+    }
 
-private:
     template <class Length>
     QString readText() {
         return QString::fromUtf8(in.bytes(in.big<Length>()));
     }
 
-    Value readItems(int depth) {
-        Value list = references.emplace_back(graph.newList());
-        for (auto left = in.big<quint32>(); left > 0; --left)
-            list.sharedList()->push_back(readAmf0(depth + 1));
-        return list;
-    }
-
-    Value readMembers(const RecordType* type, int depth) {
-        Value object = references.emplace_back(graph.newObject(type));
-        for (QString name = readText<quint16>(); !name.isEmpty(); name = readText<quint16>())
-            graph.setMember(*object.sharedObject(), name, readAmf0(depth + 1), true);
-        if (Marker0(in.byte()) != Marker0::ObjectEnd)
-            throw DecodeError("AMF object without an end");
-        return object;
-    }
-
+    static constexpr size_t deepest = 250'000;
     std::vector<Value> references;
+    std::vector<Open> open;
 };
 
 Reader::Reader(QByteArrayView bytes, const AliasTable& aliases) : state(std::make_unique<State>(bytes, aliases)) {}
@@ -99,7 +137,7 @@ bool Reader::atEnd() const {
 }
 
 Value Reader::readAmf0() {
-    return state->whole([this] { return state->readAmf0(0); });
+    return state->whole([this] { return state->readAmf0(); });
 }
 
 Value Reader::readAmf3() {

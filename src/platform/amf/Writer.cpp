@@ -1,29 +1,25 @@
 #include "amf/Amf.h"
 #include "amf/Markers.h"
 
+#include <QSet>
 #include <cmath>
 
 namespace amf {
 
 class Writer::State {
 public:
-    void writeAmf0(const Value& value, bool nested) {
-        switch (value.kind()) {
-        case Value::Kind::Absent:
-            return put(Marker0::Undefined);
-        case Value::Kind::Null:
-            return put(Marker0::Null);
-        case Value::Kind::Flag:
-            put(Marker0::Flag);
-            return put(value.truthy());
-        case Value::Kind::Number:
-            put(Marker0::Number);
-            return putBig(value.toNumber());
-        case Value::Kind::Text:
-            return writeText0(value.text().toUtf8());
-        default:
-            // Commands need flat objects only. The rest may hold cycles, which AMF 3 deals with.
-            return !nested && value.as<PlainObject>() ? writeObject0(value.entries()) : writeSwitched(value);
+    /// Works from a stack of its own, as writeAmf3() does.
+    void writeAmf0(const Value& root) {
+        steps.push_back({.value = root});
+        while (!steps.empty()) {
+            const Step step = std::move(steps.back());
+            steps.pop_back();
+            if (step.ends)
+                endContainer0(step);
+            else if (step.isName)
+                writeName0(step.value.text().toUtf8());
+            else
+                writeValue0(step.value);
         }
     }
 
@@ -51,6 +47,8 @@ private:
     struct Step {
         Value value;
         bool isName = false;
+        /// Closes the AMF 0 object or list that is its value.
+        bool ends = false;
     };
 
     void put(auto byte) { out.append(char(byte)); }
@@ -81,18 +79,103 @@ private:
         out += text;
     }
 
-    void writeObject0(const ValueMap& entries) {
-        put(Marker0::Object);
-        for (const auto& [key, value] : entries) {
-            const QByteArray name = key.toUtf8().left(0xffff);
-            if (name.isEmpty())
-                continue;
-            putBig(quint16(name.size()));
-            out += name;
-            writeAmf0(value, true);
+    void writeValue0(const Value& value) {
+        switch (value.kind()) {
+        case Value::Kind::Absent:
+            return put(Marker0::Undefined);
+        case Value::Kind::Null:
+            return put(Marker0::Null);
+        case Value::Kind::Flag:
+            put(Marker0::Flag);
+            return put(value.truthy());
+        case Value::Kind::Number:
+            put(Marker0::Number);
+            return putBig(value.toNumber());
+        case Value::Kind::Text:
+            return writeText0(value.text().toUtf8());
+        case Value::Kind::List:
+            if (!writeReference0(value, value.sharedList().get()))
+                beginList0(value.items());
+            return;
+        case Value::Kind::Object:
+            if (!writeReference0(value, value.sharedObject().get()))
+                beginObject0(*value.sharedObject());
+            return;
         }
-        putBig(quint16(0));
-        put(Marker0::ObjectEnd);
+    }
+
+    /// AMF 0 numbers every object and list that it writes out, and its references reach only the first 65536. One
+    /// seen before but beyond that is written out again, unless it contains itself, which then cannot be said.
+    bool writeReference0(const Value& value, const void* address) {
+        if (const auto known = references0.constFind(address); known != references0.cend()) {
+            if (*known <= 0xffff) {
+                put(Marker0::Reference);
+                putBig(quint16(*known));
+                return true;
+            }
+            if (open0.contains(address)) {
+                put(Marker0::Null);
+                return true;
+            }
+        } else {
+            references0.insert(address, written0);
+            written.push_back(value);
+        }
+        ++written0;
+        open0.insert(address);
+        steps.push_back({.value = value, .ends = true});
+        return false;
+    }
+
+    void beginList0(const Values& items) {
+        put(Marker0::Array);
+        putBig(quint32(items.size()));
+        for (int i = items.size(); i-- > 0;)
+            steps.push_back({.value = items[i]});
+    }
+
+    void beginObject0(const Object& object) {
+        const RecordType* type = object.recordType();
+        if (type && !type->alias.isEmpty()) {
+            put(Marker0::TypedObject);
+            const QByteArray alias = type->alias.toUtf8();
+            putBig(quint16(alias.size()));
+            out += alias;
+        } else {
+            put(Marker0::Object);
+        }
+        const auto first = std::ssize(steps);
+        if (type) {
+            for (const Field& field : type->fields) {
+                steps.push_back({.value = field.name, .isName = true});
+                steps.push_back({.value = object.asGiven(field)});
+            }
+        }
+        if (object.entries()) {
+            for (const auto& [key, value] : *object.entries()) {
+                if (key.isEmpty()) // it would end the object
+                    continue;
+                steps.push_back({.value = key, .isName = true});
+                steps.push_back({.value = value});
+            }
+        }
+        std::reverse(steps.begin() + first, steps.end());
+    }
+
+    void endContainer0(const Step& step) {
+        const bool isList = step.value.isList();
+        open0.remove(isList ? static_cast<const void*>(step.value.sharedList().get())
+                            : step.value.sharedObject().get());
+        if (!isList) {
+            putBig(quint16(0));
+            put(Marker0::ObjectEnd);
+        }
+    }
+
+    void writeName0(const QByteArray& name) {
+        const QByteArray kept = name.left(0xffff);
+        putBig(quint16(kept.size()));
+        out += kept;
     }
 
     void writeValue3(const Value& value) {
@@ -192,6 +275,10 @@ private:
     QHash<QString, quint32> texts;
     QHash<const RecordType*, quint32> traits;
     QHash<const void*, quint32> references;
+    QHash<const void*, quint32> references0;
+    /// The AMF 0 objects and lists written out so far, and those of them that are still open.
+    quint32 written0 = 0;
+    QSet<const void*> open0;
     /// Kept alive, so that no later value can take the address of one that is known by it.
     std::vector<Value> written;
 };
@@ -201,7 +288,7 @@ Writer::Writer() : state(std::make_unique<State>()) {}
 Writer::~Writer() = default;
 
 void Writer::writeAmf0(const Value& value) {
-    state->writeAmf0(value, false);
+    state->writeAmf0(value);
 }
 
 void Writer::writeAmf3(const Value& value) {

@@ -1,5 +1,6 @@
 #include "assets/Fetcher.h"
 
+#include "base/Address.h"
 #include "base/Guard.h"
 
 #include <QDir>
@@ -8,15 +9,14 @@
 
 namespace {
 
-QString named(const QString& resolved) {
-    return resolved.contains(u':') ? QStringLiteral("a remote address") : resolved;
+bool isRemote(const QString& address) {
+    return address.startsWith("http://") || address.startsWith("https://");
 }
 
 } // namespace
 
 void Fetcher::fetch(const QString& address, Done done, Progress progress) {
     const QString resolved = resolve(address);
-    const bool remote = resolved.startsWith("http://") || resolved.startsWith("https://");
     const Done finish = [=, this, done = std::move(done)](const std::optional<QByteArray>& bytes) {
         --pending;
         guarded([&] {
@@ -26,7 +26,7 @@ void Fetcher::fetch(const QString& address, Done done, Progress progress) {
         });
     };
     ++pending;
-    if (remote)
+    if (isRemote(resolved))
         get(resolved, 1, finish, progress);
     else
         QMetaObject::invokeMethod(
@@ -37,8 +37,24 @@ QString Fetcher::nameOf(const QString& address) const {
     return named(resolve(address));
 }
 
-std::optional<QByteArray> Fetcher::readFile(const QString& path) const {
-    const QString clean = QDir::cleanPath(path);
+QString Fetcher::named(const QString& resolved) const {
+    if (!resolved.contains(u':'))
+        return shownAddress(resolved);
+    // The nearest folder is the one that leaves the shortest path.
+    std::optional<QString> path;
+    QString from;
+    for (const Folder& folder : folders()) {
+        if (const auto below = pathBelow(folder.address, resolved); below && (!path || below->size() < path->size())) {
+            path = below;
+            from = folder.name;
+        }
+    }
+    return path ? *path + " from " + from : QStringLiteral("a remote address");
+}
+
+std::optional<QByteArray> Fetcher::readFile(const QString& address) const {
+    // A folder's query means nothing to the file system.
+    const QString clean = QDir::cleanPath(shownAddress(address));
     if (clean.contains(u':') || clean.contains(u'\0') || clean.startsWith(u'/') || clean.section(u'/', 0, 0) == "..")
         return std::nullopt;
     QFile file(root + u'/' + clean);

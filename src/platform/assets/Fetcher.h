@@ -18,18 +18,29 @@ public:
 
     Fetcher(const QString& root, Timers& timers) : root(root), timers(timers) {}
 
+    /// A place that files come from, at the address that is fetched, and how messages call it.
+    struct Folder {
+        QString address;
+        QString name;
+    };
+
     /// Turns what callers ask for into the address that is fetched.
     std::function<QString(const QString&)> resolve = [](const QString& address) { return address; };
+    /// Asked whenever a remote file is named, since the places may change.
+    std::function<std::vector<Folder>()> folders = [] { return std::vector<Folder>(); };
     /// Names what could not be had, as nameOf() does.
     Signal<const QString&> onFailed;
 
-    /// How messages name an address: a file by its path, a remote address not at all, since it may hold secrets.
+    /// How messages name an address, which may hold secrets in its host, user, query or fragment: a local file by its
+    /// path, a remote one by its path below the nearest of the folders ("ui/version from the resource server"), and
+    /// any other remote address not at all.
     QString nameOf(const QString& address) const;
 
     void fetch(const QString& address, Done done, Progress progress = {});
     bool busy() const { return pending > 0; }
 
 private:
+    QString named(const QString& resolved) const;
     std::optional<QByteArray> readFile(const QString& path) const;
     void get(const QString& url, int triesLeft, const Done& done, const Progress& progress);
 

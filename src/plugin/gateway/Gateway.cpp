@@ -73,7 +73,7 @@ void Gateway::onLoadingUIComplete() {
         // The folder may be a signed link.
         showFatal(*App::stage, host, staticData);
     };
-    App::loader->loadBytes(Config::brelt + "/" + staticData, {life, takeIn}, {.cache = false});
+    App::loader->loadBytes(fileAddress(Config::brelt, staticData), {life, takeIn}, {.cache = false});
     onUIComplete();
 }
 
@@ -99,7 +99,7 @@ void Gateway::onLocalVersionChecked(double local) {
 }
 
 void Gateway::loadVersion(const QString& folder, std::function<void(double)> done) {
-    App::loader->loadText(folder + "/ui/version",
+    App::loader->loadText(fileAddress(folder, "ui/version"),
                           {attempt, [done](const auto& text) { done(orZero(toNumber(text.value_or("")))); }},
                           {.cache = false, .progress = onLoadProgress()});
 }
@@ -108,7 +108,7 @@ void Gateway::onVersionChecked(double local, double server) {
     showStatus("正在校验资源，第一次会较慢，请耐心等待...");
     const Callback<> ready(attempt, [this] { onCacheInitComplete([this] { onInitComplete(); }); });
     App::loader->loadBytes(
-        (indexIsRemote(local, server) ? Config::cacheURL : Config::brelt) + "/ui/db/caches.db",
+        fileAddress(indexIsRemote(local, server) ? Config::cacheURL : Config::brelt, "ui/db/caches.db"),
         {attempt, [=, this](const auto& index) { App::resCache->init(onLoadProgress(), ready, index); }},
         {.cache = false, .progress = onLoadProgress()});
 }

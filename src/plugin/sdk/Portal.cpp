@@ -1,6 +1,7 @@
 #include "plugin/sdk/Portal.h"
 
 #include "assets/Loader.h"
+#include "base/Address.h"
 #include "game/Game.h"
 #include "plugin/sdk/SDKEvent.h"
 #include "ui/Markup.h"
@@ -8,13 +9,6 @@
 #include <QUrl>
 
 namespace {
-
-/// A portal address may carry a query of its own, to which ours is added.
-QString withQuery(const QString& portal) {
-    if (!portal.contains(u'?'))
-        return portal + u'?';
-    return portal.endsWith(u'?') || portal.endsWith(u'&') ? portal : portal + u'&';
-}
 
 PortalAnswer readAnswer(const QString& body) {
     const Value json = Value::fromJson(body).value_or(Value());
@@ -24,11 +18,12 @@ PortalAnswer readAnswer(const QString& body) {
 } // namespace
 
 void Portal::request(const QString& action, const Query& pairs, std::function<void(const PortalAnswer&)> done) {
-    QString address =
-        withQuery(Config::portal) + "action=" + action + "&gid=" + QUrl::toPercentEncoding(Config::gameId);
+    QString query = "action=" + action + "&gid=" + QUrl::toPercentEncoding(Config::gameId);
     for (const auto& [key, value] : pairs)
-        address += "&" + key + "=" + QUrl::toPercentEncoding(value);
-    address += "&r=" + toText(App::random->next());
+        query += "&" + key + "=" + QUrl::toPercentEncoding(value);
+    query += "&r=" + toText(App::random->next());
+    // The portal's address may carry a query of its own, to which ours is added.
+    QString address = withQuery(Config::portal, query);
 
     pending.end();
     // Without a portal the query would be taken for a file, and the log names files that are missing.

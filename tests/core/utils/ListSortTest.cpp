@@ -1,5 +1,6 @@
 #include "core/utils/Holdings.h"
 #include "game/common/CardList.h"
+#include "support/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +44,18 @@ TEST(ListSort, EachListSortsOnItsKeysFirstToLast) {
                               {.id = "better", .qual = 0, .att = 1},
                               {.id = "worn", .qual = -1, .heroName = "乙", .att = 10}};
 
-    const std::pair<QString, const char*> lists[] = {
-        {bothWays(heroes),
+    const struct {
+        const char* list;
+        QString actual, expected;
+    } lists[] = {
+        {"heroes", bothWays(heroes),
          "lineup partner free-better free-high free-low | free-low free-high free-better partner lineup"},
-        {bothWays(souls), "ready better many few | few many better ready"},
-        {bothWays(skills), "better large small | small large better"},
-        {bothWays(equipment), "better strong weak worn | weak worn strong better"},
+        {"souls", bothWays(souls), "ready better many few | few many better ready"},
+        {"skills", bothWays(skills), "better large small | small large better"},
+        {"equipment", bothWays(equipment), "better strong weak worn | weak worn strong better"},
     };
-    for (const auto& [actual, expected] : lists)
-        EXPECT_EQ(actual, expected);
+    for (const auto& [list, actual, expected] : lists)
+        EXPECT_EQ(actual, expected) << list;
     EXPECT_EQ(sorted(heroes, SortOrder::Keep), "free-low partner free-high lineup free-better");
 }
 

@@ -100,6 +100,54 @@ TEST(Amf, ReadsFormsThatItNeverWrites) {
     }
 }
 
+TEST(Amf, Amf0CarriesRecordsListsAndCyclesWithoutSwitching) {
+    const auto bag = Ref<Bag>::make();
+    bag->id = "1";
+    const auto link = Ref<Link>::make();
+    link->n = 2;
+    link->next = link;
+    bag->set("k", link);
+    const Value shared = Value::object({{"a", "a"}});
+    const Value value = Value::list({shared, shared, bag});
+    amf::Writer writer;
+    writer.writeAmf0(value);
+    EXPECT_TRUE(writer.bytes().startsWith(hex("0a 00000003  03 0001 61 02 0001 61 000009  07 0001"
+                                              "10 0001 42  0002 6964 02 0001 31  0001 6b 10 0001 4c  0001 6e 00 4000")))
+        << writer.bytes().toHex().toStdString();
+    EXPECT_FALSE(writer.bytes().contains('\x11'));
+
+    amf::Reader reader(writer.bytes(), aliases());
+    const Value copy = reader.readAmf0();
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(copy.items()[0].sharedObject(), copy.items()[1].sharedObject());
+    const auto bagCopy = copy.items()[2].as<Bag>();
+    ASSERT_TRUE(bagCopy);
+    EXPECT_EQ(bagCopy->id, "1");
+    const auto linkCopy = bagCopy->get("k").as<Link>();
+    ASSERT_TRUE(linkCopy);
+    EXPECT_EQ(linkCopy->n, 2);
+    EXPECT_EQ(Ref(linkCopy->next), linkCopy);
+    link->next = nullptr;
+    linkCopy->next = nullptr;
+}
+
+TEST(Amf, Amf0WritesAgainWhatLiesBeyondItsReferencesAndCutsSuchACycle) {
+    Values many;
+    for (int i = 0; i <= 0xffff; ++i)
+        many.push_back(Value::object());
+    const Value far = Value::object();
+    far.set("self", far);
+    many.push_back(far);
+    many.push_back(far);
+    many.push_back(many[0]);
+    amf::Writer writer;
+    writer.writeAmf0(Value::list(many));
+    far.set("self", nullptr);
+    const QByteArray farOnce = hex("03 0004 73656c66 05 000009");
+    EXPECT_TRUE(writer.bytes().endsWith(farOnce + farOnce + hex("07 0001")));
+    EXPECT_EQ(amf::Reader(writer.bytes(), aliases()).readAmf0().items().size(), many.size());
+}
+
 TEST(Amf, RecordsKeepTheirTypeAndEntries) {
     const auto bag = Ref<Bag>::make();
     bag->id = "1";
@@ -126,10 +174,15 @@ TEST(Amf, AListFieldThatRefersToAnUnfinishedArrayGetsAllOfIt) {
 TEST(Amf, ALongChainIsReadWrittenAndFreedWithoutRecursion) {
     constexpr int length = 100'000;
     const QByteArray bytes = hex("0a 13 034c 096e657874") + hex("0a 01").repeated(length - 1) + hex("01");
-    int count = 0;
-    for (auto link = decoded(encoded(decoded(bytes))).as<Link>(); link; link = Ref(link->next))
-        ++count;
-    EXPECT_EQ(count, length);
+    const Value chain = decoded(bytes);
+    amf::Writer amf0;
+    amf0.writeAmf0(chain);
+    for (const Value& copy : {decoded(encoded(chain)), amf::Reader(amf0.bytes(), aliases()).readAmf0()}) {
+        int count = 0;
+        for (auto link = copy.as<Link>(); link; link = Ref(link->next))
+            ++count;
+        EXPECT_EQ(count, length);
+    }
 }
 
 TEST(Amf, BadBytesThrow) {
@@ -150,7 +203,7 @@ TEST(Amf, BadBytesThrow) {
         hex("07 0000"),
         hex("03 0000 05"),
         hex("0a ffffffff"),
-        hex("0a 00000001").repeated(1000) + hex("05"),
+        hex("0a 00000001").repeated(250'001) + hex("05"),
         hex("11") + hex("09 03 01").repeated(300'000) + hex("01"),
         hex("11 09 8f55 01") + bigArray + hex("0a 13 034c 0b7065657273 0902") + hex("0a 01 0902").repeated(1000),
     };

@@ -24,8 +24,10 @@ struct Loading : StageTest {
 
 TEST_F(Loading, AnswersInOrderOnALaterTurnAndStaysBelowTheRoot) {
     write("a", "old");
-    for (const QString& address : {QString("a"), QString("none"), "../" + QFileInfo(root.path()).fileName() + "/a",
-                                   root.filePath("a"), "file://" + root.filePath("a")})
+    // A query or a fragment of a local address names no other file.
+    for (const QString& address :
+         {QString("a"), QString("a?v=1#x"), QString("none"), "../" + QFileInfo(root.path()).fileName() + "/a",
+          root.filePath("a"), "file://" + root.filePath("a")})
         load(address);
     EXPECT_TRUE(got.isEmpty());
     ui.settle();
@@ -33,7 +35,7 @@ TEST_F(Loading, AnswersInOrderOnALaterTurnAndStaysBelowTheRoot) {
     load("a");
     load("a", false);
     ui.settle();
-    EXPECT_EQ(got.join(' '), "old - - - - old new");
+    EXPECT_EQ(got.join(' '), "old old - - - - old new");
 }
 
 TEST_F(Loading, ARequestThatTimesOutIsTriedOnceMoreAndNeverNamed) {

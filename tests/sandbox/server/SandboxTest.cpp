@@ -1,4 +1,5 @@
 #include "server/Sandbox.h"
+#include "rtmp/Protocol.h"
 #include "server/frame/Module.h"
 #include "support/Printing.h"
 #include "support/RunUntil.h"
@@ -36,6 +37,47 @@ QString differences(const Value& a, const Value& b) {
     flatten(b, "", second);
     const QSet<QString> one(first.begin(), first.end()), other(second.begin(), second.end());
     return ((one | other) - (one & other)).values().join(u'\n');
+}
+
+/// Walks one AMF 0 value as a reader that knows no AMF 3 would, and notes the class of each typed object.
+void walkAmf0(ByteReader& in, QStringList& types) {
+    switch (const quint8 marker = in.byte()) {
+    case 0x00:
+        in.bytes(8);
+        return;
+    case 0x01:
+        in.byte();
+        return;
+    case 0x02:
+        in.bytes(in.big<quint16>());
+        return;
+    case 0x0c:
+        in.bytes(in.big<quint32>());
+        return;
+    case 0x05:
+    case 0x06:
+        return;
+    case 0x07:
+        in.big<quint16>();
+        return;
+    case 0x0a:
+        for (auto left = in.big<quint32>(); left > 0; --left)
+            walkAmf0(in, types);
+        return;
+    case 0x10:
+        types << QString::fromUtf8(in.bytes(in.big<quint16>()));
+        [[fallthrough]];
+    case 0x03:
+        while (const auto length = in.big<quint16>()) {
+            in.bytes(length);
+            walkAmf0(in, types);
+        }
+        if (in.byte() != 0x09)
+            throw DecodeError("an object without its end");
+        return;
+    default:
+        throw DecodeError("AMF 0 has no marker " + std::to_string(marker));
+    }
 }
 
 class SandboxTest : public testing::Test {
@@ -94,6 +136,59 @@ TEST_F(SandboxTest, ThePortalKeepsTheFirstPasswordAndItsTokenOpensTheGateway) {
     EXPECT_EQ(me.cache.server->servertime * 1000, clock.now());
     EXPECT_TRUE(me.cache.agent);
     EXPECT_NE(me.call("hero", {"fly"}), "");
+}
+
+TEST_F(SandboxTest, AClientThatConnectsInAmf0IsAnsweredInAmf0Throughout) {
+    QTcpSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    const QUrl url(server.gatewayAddress());
+    socket.connectToHost(url.host(), url.port());
+    rtmp::Protocol client(rtmp::Side::Client, {});
+    client.send({"connect", 1, Value::object({{"app", "zendrik"}, {"objectEncoding", 0}}), {}}, rtmp::Encoding::Amf0);
+    client.send({"passport", 2, nullptr, {"login", server.issueToken("me")}}, rtmp::Encoding::Amf0);
+    client.send({"hero", 3, nullptr, {"fly"}}, rtmp::Encoding::Amf0);
+
+    // The server's greeting and its echo of ours come first; then its messages, read here as they came.
+    qsizetype greeting = 1 + 2 * 1536;
+    rtmp::ChunkReader chunks;
+    std::vector<rtmp::Message> commands;
+    const auto hear = [&](size_t count) {
+        runUntil([&] {
+            socket.write(client.takeOutput());
+            QByteArray bytes = socket.readAll();
+            client.receive(bytes);
+            while (client.next()) {
+            }
+            const qsizetype skipped = std::min(greeting, bytes.size());
+            greeting -= skipped;
+            chunks.feed(QByteArrayView(bytes).sliced(skipped));
+            while (const auto message = chunks.next())
+                if (message->type >= rtmp::Message::Type::Amf3Command)
+                    commands.push_back(*message);
+            return commands.size() >= count;
+        });
+    };
+    hear(3);
+    server.edit([](Turn& turn) { turn.player().wanli = turn.now() + 3600; });
+    hear(4);
+
+    std::vector<QStringList> types;
+    for (const rtmp::Message& command : commands) {
+        EXPECT_EQ(command.type, rtmp::Message::Type::Amf0Command);
+        ByteReader in(command.body);
+        types.emplace_back();
+        while (!in.atEnd())
+            ASSERT_NO_THROW(walkAmf0(in, types.back())) << command.body.toHex().left(200).toStdString();
+    }
+    EXPECT_TRUE(types.back().contains("vo.passport")) << "the pushed change";
+    EXPECT_TRUE(std::ranges::any_of(types, [](const QStringList& each) { return each.contains("vo.errorcode"); }));
+    const auto login = std::ranges::find_if(commands, [](const rtmp::Message& command) {
+        return rtmp::decode(command, DataBase::aliases()).transaction == 2;
+    });
+    ASSERT_NE(login, commands.end());
+    const auto player = rtmp::decode(*login, DataBase::aliases()).arguments.value(0)["passport"].as<PassportVO>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->level, 60);
 }
 
 TEST_F(SandboxTest, CreatingARoleChecksItsNameAndAnswersWithTheWholeState) {
