@@ -30,6 +30,9 @@ void Peer::invoke(const QString& method, const Values& arguments) {
 void Peer::onCommand(const Command& command) {
     if (isNonZero(command.transaction))
         waiting[command.transaction] = command.encoding;
+    // A relay or player asks for a stream before it plays; a server that has none to play still names one.
+    if (connected && command.name == u"createStream")
+        return answer(command.transaction, 1);
     if (connected)
         return called(command);
     if (command.name != u"connect")

@@ -6,7 +6,7 @@
 
 namespace rtmp {
 
-/// A server's end of one client's connection. It accepts the client's "connect" itself.
+/// A server's end of one client's connection. It accepts the client's "connect" and "createStream" itself.
 class Peer {
 public:
     /// Takes the socket over. Destroying the peer drops the connection, and any listener may do so.

@@ -147,6 +147,8 @@ TEST_F(SandboxTest, AClientThatConnectsInAmf0IsAnsweredInAmf0Throughout) {
     client.send({"connect", 1, Value::object({{"app", "zendrik"}, {"objectEncoding", 0}}), {}}, rtmp::Encoding::Amf0);
     client.send({"passport", 2, nullptr, {"login", server.issueToken("me")}}, rtmp::Encoding::Amf0);
     client.send({"hero", 3, nullptr, {"fly"}}, rtmp::Encoding::Amf0);
+    // As a relay that pulls a stream asks first.
+    client.send({"createStream", 4, nullptr, {}}, rtmp::Encoding::Amf0);
 
     // The server's greeting and its echo of ours come first; then its messages, read here as they came.
     qsizetype greeting = 1 + 2 * 1536;
@@ -168,9 +170,9 @@ TEST_F(SandboxTest, AClientThatConnectsInAmf0IsAnsweredInAmf0Throughout) {
             return commands.size() >= count;
         });
     };
-    hear(3);
-    server.edit([](Turn& turn) { turn.player().wanli = turn.now() + 3600; });
     hear(4);
+    server.edit([](Turn& turn) { turn.player().wanli = turn.now() + 3600; });
+    hear(5);
 
     std::vector<QStringList> types;
     for (const rtmp::Message& command : commands) {
@@ -182,13 +184,18 @@ TEST_F(SandboxTest, AClientThatConnectsInAmf0IsAnsweredInAmf0Throughout) {
     }
     EXPECT_TRUE(types.back().contains("vo.passport")) << "the pushed change";
     EXPECT_TRUE(std::ranges::any_of(types, [](const QStringList& each) { return each.contains("vo.errorcode"); }));
-    const auto login = std::ranges::find_if(commands, [](const rtmp::Message& command) {
-        return rtmp::decode(command, DataBase::aliases()).transaction == 2;
-    });
-    ASSERT_NE(login, commands.end());
-    const auto player = rtmp::decode(*login, DataBase::aliases()).arguments.value(0)["passport"].as<PassportVO>();
+    const auto answerTo = [&](double transaction) {
+        const auto found = std::ranges::find_if(commands, [&](const rtmp::Message& command) {
+            return rtmp::decode(command, DataBase::aliases()).transaction == transaction;
+        });
+        return found == commands.end() ? rtmp::Command() : rtmp::decode(*found, DataBase::aliases());
+    };
+    const auto player = answerTo(2).arguments.value(0)["passport"].as<PassportVO>();
     ASSERT_TRUE(player);
     EXPECT_EQ(player->level, 60);
+    const rtmp::Command stream = answerTo(4);
+    EXPECT_EQ(stream.name, "_result");
+    EXPECT_TRUE(stream.arguments.value(0).isNumber());
 }
 
 TEST_F(SandboxTest, CreatingARoleChecksItsNameAndAnswersWithTheWholeState) {
