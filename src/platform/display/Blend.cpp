@@ -524,8 +524,9 @@ bool upscaleOver(QImage& onto, const QRegion& within, const QImage& picture, con
     if (picture.format() != QImage::Format_ARGB32_Premultiplied || source.width() < 2 || source.height() < 2 ||
         !picture.rect().contains(source) || target.width() < source.width() || target.height() < source.height())
         return false;
-    const QRect covered(QPoint(int(std::ceil(target.left() - 0.5)), int(std::ceil(target.top() - 0.5))),
-                        QPoint(int(std::ceil(target.right() - 0.5)) - 1, int(std::ceil(target.bottom() - 0.5)) - 1));
+    // Each edge rounded as the painter rounds those of a scaled picture: half a pixel rounds up.
+    const QRect covered(QPoint(qRound(target.left()), qRound(target.top())),
+                        QPoint(qRound(target.right()) - 1, qRound(target.bottom()) - 1));
     const QRect columns = covered & onto.rect();
     const QRegion area = within & columns;
     if (area.isEmpty())

@@ -126,4 +126,45 @@ TEST(Blend, AnUpscaleIsAlikeOnEitherPathAndInAnyPieces) {
     }
 }
 
+TEST(Blend, AnUpscaleCoversThePixelsThatThePainterDoesEvenWhereAnEdgeLiesOnAHalf) {
+    QImage picture(40, 13, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(150 + x, 90 + y * 2, 30));
+    const QRgb background = 0xff7d5028;
+    QImage under(100, 80, QImage::Format_RGB32);
+    under.fill(background);
+    const auto covered = [&](const QImage& image) {
+        QRect changed;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background)
+                    changed |= QRect(x, y, 1, 1);
+        return changed;
+    };
+    // The first ends on 74.5, which the painter rounds up; a breath scales through the painter's transform, about a
+    // pivot that may put every edge on a half.
+    const struct Case {
+        QTransform transform;
+        QRectF target;
+    } cases[] = {{{}, {11.3, 31.99, 63.2, 34.71}}, {{1.5, 0, 0, 2, 10.5, 20.5}, picture.rect()}};
+    for (const auto& [transform, target] : cases) {
+        QImage painted = under.copy();
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setTransform(transform);
+            painter.drawImage(target, picture);
+        }
+        const QRectF onDevice = transform.mapRect(target);
+        ASSERT_NE(painted.pixel(qRound(onDevice.right()) - 1, 40), background) << onDevice.x();
+        for (const blend::Width width : eitherWidth) {
+            const WidthLimit limit(width);
+            const QImage drawn = upscaled(under, picture, onDevice, 255, {under.rect()});
+            EXPECT_EQ(covered(drawn), covered(painted)) << onDevice.x() << " " << (width == blend::Width::Narrow);
+            EXPECT_LE(largestDifference(drawn, painted), 1) << onDevice.x() << " " << (width == blend::Width::Narrow);
+        }
+    }
+}
+
 } // namespace
