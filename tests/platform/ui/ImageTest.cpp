@@ -46,6 +46,17 @@ TEST_P(Images, APictureKnowsTheRectangleThatShows) {
     EXPECT_EQ(cases[1].picture.visibleIn(QRectF(100, 100, 40, 40)), QRectF(110, 108, 12, 10));
 }
 
+TEST_P(Images, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
+    const Picture picture{figure({20, 30}, QRect(4, 5, 9, 20))};
+    const auto& bands = picture.outline();
+    const std::vector<QRect> first = bands;
+    ASSERT_FALSE(first.empty());
+    for (int i = 0; i < 5000; ++i)
+        Picture{figure({4, 4}, QRect(1, 1, 2, 2))}.outline();
+    EXPECT_EQ(bands, first);
+    EXPECT_EQ(picture.outline(), first);
+}
+
 TEST_P(Images, AChangeRepaintsOnlyAroundWhatShows) {
     runtime.assets.addBitmap("figure", figure({100, 100}, QRect(40, 30, 20, 30)));
     Image& image = stage.add<Image>(at(100, 100), {"figure"});
