@@ -15,10 +15,71 @@ namespace blend {
 
 namespace {
 
+Width widest = Width::Widest;
+
+/// Where a row or column of the target samples the source: the first of the two pixels it mixes, and the second's
+/// weight of 256. Pixel centres map to pixel centres, and the edges repeat, as in the painter's smooth scaling.
+std::pair<int, int> sample(double at, double start, double step, int size) {
+    const double position = (at + 0.5 - start) * step - 0.5;
+    const int first = int(std::floor(position));
+    if (first < 0)
+        return {0, 0};
+    if (first > size - 2)
+        return {size - 2, 256};
+    return {first, std::clamp(int((position - first) * 256), 0, 256)};
+}
+
+/// Where each of a run of the target's columns samples the source, and the weights of the two pixels it mixes. Kept
+/// from call to call: a breath asks for the same in every band of a step.
+struct Columns {
+    std::vector<int> from;
+    std::vector<short> near, far;
+    std::tuple<double, double, int, int, int> key;
+
+    void find(int left, int right, double start, double step, int size) {
+        const auto asked = std::tuple(start, step, size, left, right);
+        if (asked == key)
+            return;
+        key = asked;
+        from.resize(right - left + 1);
+        near.resize(from.size());
+        far.resize(from.size());
+        for (int x = left; x <= right; ++x) {
+            const auto [first, weight] = sample(x, start, step, size);
+            from[x - left] = first;
+            near[x - left] = short(256 - weight);
+            far[x - left] = short(weight);
+        }
+    }
+};
+
+/// Each row of `rect`, down between the two source rows that it lies between, each of those mixed across only once:
+/// `mix(row, slot)` mixes a source row into one of two slots, and `down(y, upper, lower, weight)` draws a target row
+/// from two slots, the lower weighing `weight` of 256.
+template <class Mix, class Down>
+void eachRowDown(const QRect& rect, double top, double step, int size, const Mix& mix, const Down& down) {
+    std::array<int, 2> held{-1, -1};
+    // The slot that holds the row mixed across, made where neither does, in the one that does not hold `kept`.
+    const auto acrossAt = [&](int row, int kept) {
+        for (int slot = 0; slot < 2; ++slot)
+            if (held[slot] == row)
+                return slot;
+        const int slot = held[0] == kept ? 1 : 0;
+        held[slot] = row;
+        mix(row, slot);
+        return slot;
+    };
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto [from, weight] = sample(y, top, step, size);
+        const int upper = acrossAt(from, from + 1), lower = acrossAt(from + 1, from);
+        down(y, upper, lower, weight);
+    }
+}
+
 #if defined(__x86_64__)
 bool hasWide() {
     static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
+    return wide && widest == Width::Widest;
 }
 
 /// (x + x / 256 + 128) / 256 in each 16-bit lane: x / 255, rounded as the painter rounds it.
@@ -102,18 +163,6 @@ WIDE void bilinearWide(quint32* out, const std::array<const quint32*, 4>& ends, 
         }
         storeSome(out + x, _mm256_packus_epi16(halves[0], halves[1]), some);
     }
-}
-
-/// Where a row or column of the target samples the source: the first of the two pixels it mixes, and the second's
-/// weight of 256. Pixel centres map to pixel centres, and the edges repeat, as in the painter's smooth scaling.
-std::pair<int, int> sample(double at, double start, double step, int size) {
-    const double position = (at + 0.5 - start) * step - 0.5;
-    const int first = int(std::floor(position));
-    if (first < 0)
-        return {0, 0};
-    if (first > size - 2)
-        return {size - 2, 256};
-    return {first, std::clamp(int((position - first) * 256), 0, 256)};
 }
 
 /// The weights of eight pixels, spread over the channels the way unpacking lays them out: pixels 0, 1, 4 and 5 in the
@@ -206,49 +255,27 @@ WIDE void downOver(quint32* out, int count, const __m256i* upper, const __m256i*
     }
 }
 
-WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source,
-                      const QRectF& target, int alpha) {
-    const double stepX = source.width() / target.width(), stepY = source.height() / target.height();
-    const QRect covered(QPoint(int(std::ceil(target.left() - 0.5)), int(std::ceil(target.top() - 0.5))),
-                        QPoint(int(std::ceil(target.right() - 0.5)) - 1, int(std::ceil(target.bottom() - 0.5)) - 1));
-    const QRegion area = within & (covered & onto.rect());
-    if (area.isEmpty())
-        return true;
-    // Kept from call to call: a breath asks for them in every band of every step.
+/// `area`, within the target's columns from `left`, which `columns` sample, and its rows from `top`, `step` source
+/// rows to a device row.
+WIDE void upscaleWide(QImage& onto, const QRegion& area, const QImage& picture, const QRect& source,
+                      const Columns& columns, int left, double top, double step, int alpha) {
     struct Scratch {
         std::vector<Group> groups;
         std::vector<quint32> line;
         // Source rows mixed across into the target's columns: each serves the target rows between it and the next.
         std::array<std::vector<__m256i>, 2> across;
         std::array<std::vector<Picked>, 2> picks;
-        // Where each column of `covered` samples the source, and the weights: the same in every band of a step.
-        std::vector<int> from;
-        std::vector<short> near, far;
-        std::tuple<double, double, int, int, int> columnsOf;
     };
     static thread_local Scratch scratch;
-    auto& [groups, line, across, picks, from, near, far, columnsOf] = scratch;
+    auto& [groups, line, across, picks] = scratch;
     // Only grown, and never cleared: each row picks only pixels that it has copied there.
     if (line.size() < std::size_t(source.width()) + 16)
         line.resize(source.width() + 16);
-    const QRect columns = covered & onto.rect();
-    if (const auto key = std::tuple(target.x(), stepX, source.width(), columns.left(), columns.right());
-        columnsOf != key) {
-        columnsOf = key;
-        from.resize(columns.width());
-        near.resize(columns.width());
-        far.resize(columns.width());
-        for (int x = columns.left(); x <= columns.right(); ++x) {
-            const auto [first, weight] = sample(x, target.x(), stepX, source.width());
-            from[x - columns.left()] = first;
-            near[x - columns.left()] = short(256 - weight);
-            far[x - columns.left()] = short(weight);
-        }
-    }
+    const auto& [from, near, far, key] = columns;
     for (const QRect& rect : area) {
         // The columns are the same on every row.
         groups.clear();
-        const int start = rect.left() - columns.left(), end = rect.right() - columns.left();
+        const int start = rect.left() - left, end = rect.right() - left;
         // Sampling never goes back along the row.
         const int lowest = from[start], highest = from[end] + 1;
         for (int at = start; at <= end; at += 8) {
@@ -279,53 +306,35 @@ WIDE bool upscaleWide(QImage& onto, const QRegion& within, const QImage& picture
             across[slot].resize(std::max(across[slot].size(), groups.size() * 2));
             picks[slot].resize(std::max(picks[slot].size(), groups.size()));
         }
-        std::array<int, 2> held{-1, -1};
-        // The slot that holds the row mixed across, made where neither does, in the one that does not hold `kept`.
-        const auto acrossAt = [&](int row, int kept) {
-            for (int slot = 0; slot < 2; ++slot)
-                if (held[slot] == row)
-                    return slot;
-            const int slot = held[0] == kept ? 1 : 0;
-            held[slot] = row;
-            mixAcross(reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + row)) + source.x(), lowest,
-                      highest, groups, line, across[slot].data(), picks[slot].data());
-            return slot;
-        };
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            // Then down, between the two rows that this one lies between.
-            const auto [from, weight] = sample(y, target.y(), stepY, source.height());
-            const int upper = acrossAt(from, from + 1), lower = acrossAt(from + 1, from);
-            auto* out = reinterpret_cast<quint32*>(onto.scanLine(y)) + rect.left();
-            // A weight of 256 would not fit in the lanes: where one row has it all, it is taken alone.
-            if (const int alone = weight == 0 ? upper : weight == 256 ? lower : -1; alone >= 0)
-                downOver<true>(out, rect.width(), across[alone].data(), nullptr, picks[alone].data(),
-                               picks[alone].data(), weight, alpha);
-            else
-                downOver<false>(out, rect.width(), across[upper].data(), across[lower].data(), picks[upper].data(),
-                                picks[lower].data(), weight, alpha);
-        }
+        eachRowDown(
+            rect, top, step, source.height(),
+            [&](int row, int slot) {
+                mixAcross(reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + row)) + source.x(),
+                          lowest, highest, groups, line, across[slot].data(), picks[slot].data());
+            },
+            [&](int y, int upper, int lower, int weight) {
+                auto* out = reinterpret_cast<quint32*>(onto.scanLine(y)) + rect.left();
+                // A weight of 256 would not fit in the lanes: where one row has it all, it is taken alone.
+                if (const int alone = weight == 0 ? upper : weight == 256 ? lower : -1; alone >= 0)
+                    downOver<true>(out, rect.width(), across[alone].data(), nullptr, picks[alone].data(),
+                                   picks[alone].data(), weight, alpha);
+                else
+                    downOver<false>(out, rect.width(), across[upper].data(), across[lower].data(), picks[upper].data(),
+                                    picks[lower].data(), weight, alpha);
+            });
     }
-    return true;
 }
 #endif
 
-} // namespace
-
-QImage* plainDevice(QPainter& painter) {
-    auto* device = dynamic_cast<QImage*>(painter.device());
-    const bool plain =
-        device && (device->format() == QImage::Format_RGB32 || device->format() == QImage::Format_ARGB32_Premultiplied);
-    return plain && device->isDetached() && device->devicePixelRatio() == 1 && painter.transform().isIdentity() &&
-                   painter.compositionMode() == QPainter::CompositionMode_SourceOver
-               ? device
-               : nullptr;
+/// x / 255 for x up to 255 × 255, rounded as the painter rounds it.
+constexpr int divide255(int x) {
+    return (x + (x >> 8) + 0x80) >> 8;
 }
 
-void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha, Width width) {
+/// `row`, four pixels at a time where the processor has the registers for it.
+void rowNarrow(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
     int x = 0;
 #if defined(__x86_64__)
-    if (width == Width::Widest && hasWide())
-        return rowWide(out, from, to, count, alpha);
     // Four at a time on any of these processors.
     const __m128i zero = _mm_setzero_si128(), toward = _mm_set1_epi16(short(alpha)),
                   away = _mm_set1_epi16(short(255 - alpha)), half = _mm_set1_epi16(0x80);
@@ -351,23 +360,103 @@ void row(quint32* out, const quint32* from, const quint32* to, int count, int al
     }
 }
 
-void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across,
-              Width width) {
-    const int first = qRound(std::clamp(along, 0.0, 1.0) * 256), second = qRound(std::clamp(across, 0.0, 1.0) * 256);
-#if defined(__x86_64__)
-    if (width == Width::Widest && hasWide())
-        return bilinearWide(out, ends, count, first, second);
-#endif
+/// `bilinear` with its weights in 256ths.
+void bilinearNarrow(quint32* out, const std::array<const quint32*, 4>& ends, int count, int along, int between) {
     for (int x = 0; x < count; ++x) {
         quint32 pixel = 0;
         for (int shift = 0; shift < 32; shift += 8) {
             const auto channel = [&](int end) { return int(ends[end][x] >> shift & 0xff); };
-            const int a = channel(0) * (256 - first) + channel(1) * first;
-            const int b = channel(2) * (256 - first) + channel(3) * first;
-            pixel |= quint32((a * (256 - second) + b * second + (1 << 15)) >> 16) << shift;
+            const int a = channel(0) * (256 - along) + channel(1) * along;
+            const int b = channel(2) * (256 - along) + channel(3) * along;
+            pixel |= quint32((a * (256 - between) + b * between + (1 << 15)) >> 16) << shift;
         }
         out[x] = pixel;
     }
+}
+
+/// A row of the source mixed across into `count` of the target's columns from `first`, each channel kept to a 256th
+/// of a level, as the wide loop keeps them.
+void mixAcrossNarrow(const quint32* pixels, const Columns& columns, int first, int count, quint16* into) {
+    for (int at = first; at < first + count; ++at) {
+        const quint32 left = pixels[columns.from[at]], right = pixels[columns.from[at] + 1];
+        const int near = columns.near[at], far = columns.far[at];
+        for (int shift = 0; shift < 32; shift += 8)
+            *into++ = quint16(int(left >> shift & 0xff) * near + int(right >> shift & 0xff) * far);
+    }
+}
+
+/// One target row of `count` pixels, down between two source rows mixed across, laid over what is there with `alpha`
+/// (of 255): the wide loop's arithmetic, a channel at a time.
+void downOverNarrow(quint32* out, int count, const quint16* upper, const quint16* lower, int weight, int alpha) {
+    for (int x = 0; x < count; ++x, upper += 4, lower += 4) {
+        std::array<int, 4> mixed;
+        for (int channel = 0; channel < 4; ++channel) {
+            mixed[channel] = ((upper[channel] * (256 - weight) >> 8) + (lower[channel] * weight >> 8)) >> 8;
+            if (alpha != 255)
+                mixed[channel] = divide255(mixed[channel] * alpha);
+        }
+        // Clear leaves what is there exactly as it was.
+        if ((mixed[0] | mixed[1] | mixed[2] | mixed[3]) == 0)
+            continue;
+        const int through = 255 - mixed[3];
+        quint32 pixel = 0;
+        for (int channel = 0; channel < 4; ++channel)
+            pixel |= quint32(std::min(255, mixed[channel] + divide255(int(out[x] >> 8 * channel & 0xff) * through)))
+                     << 8 * channel;
+        out[x] = pixel;
+    }
+}
+
+void upscaleNarrow(QImage& onto, const QRegion& area, const QImage& picture, const QRect& source,
+                   const Columns& columns, int left, double top, double step, int alpha) {
+    static thread_local std::array<std::vector<quint16>, 2> across;
+    for (const QRect& rect : area) {
+        for (auto& slot : across)
+            slot.resize(std::max(slot.size(), std::size_t(rect.width()) * 4));
+        eachRowDown(
+            rect, top, step, source.height(),
+            [&](int row, int slot) {
+                mixAcrossNarrow(reinterpret_cast<const quint32*>(picture.constScanLine(source.y() + row)) + source.x(),
+                                columns, rect.left() - left, rect.width(), across[slot].data());
+            },
+            [&](int y, int upper, int lower, int weight) {
+                downOverNarrow(reinterpret_cast<quint32*>(onto.scanLine(y)) + rect.left(), rect.width(),
+                               across[upper].data(), across[lower].data(), weight, alpha);
+            });
+    }
+}
+
+} // namespace
+
+void limitWidth(Width width) {
+    widest = width;
+}
+
+QImage* plainDevice(QPainter& painter) {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    const bool plain =
+        device && (device->format() == QImage::Format_RGB32 || device->format() == QImage::Format_ARGB32_Premultiplied);
+    return plain && device->isDetached() && device->devicePixelRatio() == 1 && painter.transform().isIdentity() &&
+                   painter.compositionMode() == QPainter::CompositionMode_SourceOver
+               ? device
+               : nullptr;
+}
+
+void row(quint32* out, const quint32* from, const quint32* to, int count, int alpha) {
+#if defined(__x86_64__)
+    if (hasWide())
+        return rowWide(out, from, to, count, alpha);
+#endif
+    rowNarrow(out, from, to, count, alpha);
+}
+
+void bilinear(quint32* out, const std::array<const quint32*, 4>& ends, int count, double along, double across) {
+    const int first = qRound(std::clamp(along, 0.0, 1.0) * 256), second = qRound(std::clamp(across, 0.0, 1.0) * 256);
+#if defined(__x86_64__)
+    if (hasWide())
+        return bilinearWide(out, ends, count, first, second);
+#endif
+    bilinearNarrow(out, ends, count, first, second);
 }
 
 namespace {
@@ -404,10 +493,10 @@ void runsOf(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, const Ru
 void runs(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, int count, const Runs& differ, const QRect& area,
           double opacity, double otherOpacity) {
     const int alpha = qRound(std::clamp(opacity, 0.0, 1.0) * 256) * 255 >> 8;
+    const int along = qRound(std::clamp(opacity, 0.0, 1.0) * 256),
+              across = qRound(std::clamp(otherOpacity, 0.0, 1.0) * 256);
 #if defined(__x86_64__)
     if (hasWide()) {
-        const int along = qRound(std::clamp(opacity, 0.0, 1.0) * 256),
-                  across = qRound(std::clamp(otherOpacity, 0.0, 1.0) * 256);
         if (count == 2)
             return runsOf<2>(onto, at, ends, differ, area, [&](quint32* out, const auto& rows, int first, int length) {
                 rowWide(out, rows[0] + first, rows[1] + first, length, alpha);
@@ -420,24 +509,40 @@ void runs(QImage& onto, QPoint at, const std::array<QImage, 4>& ends, int count,
 #endif
     if (count == 2)
         return runsOf<2>(onto, at, ends, differ, area, [&](quint32* out, const auto& rows, int first, int length) {
-            row(out, rows[0] + first, rows[1] + first, length, alpha, Width::Narrow);
+            rowNarrow(out, rows[0] + first, rows[1] + first, length, alpha);
         });
     runsOf<4>(onto, at, ends, differ, area, [&](quint32* out, const auto& rows, int first, int length) {
-        bilinear(out, {rows[0] + first, rows[1] + first, rows[2] + first, rows[3] + first}, length, opacity,
-                 otherOpacity, Width::Narrow);
+        bilinearNarrow(out, {rows[0] + first, rows[1] + first, rows[2] + first, rows[3] + first}, length, along,
+                       across);
     });
 }
 
 bool upscaleOver(QImage& onto, const QRegion& within, const QImage& picture, const QRect& source, const QRectF& target,
                  int alpha) {
+    // The wide loop picks each pixel's two of eight: eight target pixels may span at most eight of the source. The
+    // narrow one takes the same, so that every machine draws alike.
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied || source.width() < 2 || source.height() < 2 ||
+        !picture.rect().contains(source) || target.width() < source.width() || target.height() < source.height())
+        return false;
+    // Each edge rounded as the painter rounds those of a scaled picture: half a pixel rounds up.
+    const QRect covered(QPoint(qRound(target.left()), qRound(target.top())),
+                        QPoint(qRound(target.right()) - 1, qRound(target.bottom()) - 1));
+    const QRect columns = covered & onto.rect();
+    const QRegion area = within & columns;
+    if (area.isEmpty())
+        return true;
+    static thread_local Columns sampled;
+    sampled.find(columns.left(), columns.right(), target.x(), source.width() / target.width(), source.width());
+    const double stepY = source.height() / target.height();
+    alpha = std::clamp(alpha, 0, 255);
 #if defined(__x86_64__)
-    // Picking two of eight needs eight target pixels to span at most eight of the source.
-    if (hasWide() && picture.format() == QImage::Format_ARGB32_Premultiplied && source.width() >= 2 &&
-        source.height() >= 2 && picture.rect().contains(source) && target.width() >= source.width() &&
-        target.height() >= source.height())
-        return upscaleWide(onto, within, picture, source, target, std::clamp(alpha, 0, 255));
+    if (hasWide()) {
+        upscaleWide(onto, area, picture, source, sampled, columns.left(), target.y(), stepY, alpha);
+        return true;
+    }
 #endif
-    return false;
+    upscaleNarrow(onto, area, picture, source, sampled, columns.left(), target.y(), stepY, alpha);
+    return true;
 }
 
 } // namespace blend

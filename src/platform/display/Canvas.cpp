@@ -169,7 +169,7 @@ QRect Picture::visible() const {
     return shown;
 }
 
-const std::vector<QRect>& Picture::outline() const {
+std::vector<QRect> Picture::outline() const {
     static QHash<std::pair<qint64, QRect>, std::vector<QRect>> found;
     const QRect shown = visible();
     const auto key = std::pair(image.cacheKey(), source);

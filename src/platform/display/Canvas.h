@@ -34,8 +34,9 @@ struct Picture {
     /// The share of `target` that the visible part takes when the whole picture is drawn there.
     QRectF visibleIn(const QRectF& target) const;
     /// The visible part cut into bands of rows, each as wide as what shows in it and in the rows beside it, so that
-    /// a figure's outline is followed more closely than by one rectangle. Found once for each picture.
-    const std::vector<QRect>& outline() const;
+    /// a figure's outline is followed more closely than by one rectangle. Found once for each picture; a copy, as the
+    /// store of those found changes with every other picture asked.
+    std::vector<QRect> outline() const;
     /// Where the outline's bands lie on the device, within `within` unless it is empty, when the whole picture is
     /// drawn at `target`; with a pixel more on each side for smoothing and rounding.
     QRegion outlineOn(const QRectF& target, const QTransform& transform, const QRect& within) const;

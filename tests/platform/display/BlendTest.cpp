@@ -1,5 +1,7 @@
 #include "display/Blend.h"
 #include "base/Random.h"
+#include "support/Pictures.h"
+#include "support/Registers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +36,10 @@ TEST(Blend, RowsAreBlendedAlikeWithEitherRegistersAndAtAnyLength) {
     for (const int alpha : {0, 1, 77, 128, 254, 255})
         for (int count = 0; count <= 37; ++count) {
             const auto from = noise(random, count), to = noise(random, count);
-            for (const blend::Width width : {blend::Width::Widest, blend::Width::Narrow}) {
+            for (const blend::Width width : eitherWidth) {
+                const WidthLimit limit(width);
                 std::vector<quint32> out(count + 1, 0xdeadbeef);
-                blend::row(out.data(), from.data(), to.data(), count, alpha, width);
+                blend::row(out.data(), from.data(), to.data(), count, alpha);
                 EXPECT_EQ(out[count], 0xdeadbeef) << "written past the row";
                 for (int x = 0; x < count; ++x)
                     for (int index = 0; index < 4; ++index)
@@ -54,9 +57,10 @@ TEST(Blend, FourEndsAreMixedAlikeWithEitherRegistersAndAtAnyLength) {
             const std::array ends{noise(random, count), noise(random, count), noise(random, count),
                                   noise(random, count)};
             const std::array<const quint32*, 4> rows{ends[0].data(), ends[1].data(), ends[2].data(), ends[3].data()};
-            for (const blend::Width width : {blend::Width::Widest, blend::Width::Narrow}) {
+            for (const blend::Width width : eitherWidth) {
+                const WidthLimit limit(width);
                 std::vector<quint32> out(count + 1, 0xdeadbeef);
-                blend::bilinear(out.data(), rows, count, along, across, width);
+                blend::bilinear(out.data(), rows, count, along, across);
                 EXPECT_EQ(out[count], 0xdeadbeef) << "written past the row";
                 for (int x = 0; x < count; ++x)
                     for (int index = 0; index < 4; ++index)
@@ -64,9 +68,103 @@ TEST(Blend, FourEndsAreMixedAlikeWithEitherRegistersAndAtAnyLength) {
                                   mixed({channel(ends[0][x], index), channel(ends[1][x], index),
                                          channel(ends[2][x], index), channel(ends[3][x], index)},
                                         qRound(along * 256), qRound(across * 256)))
-                            << along << " " << across << " " << count << " " << x;
+                            << along << " " << across << " " << count << " " << x << " "
+                            << (width == blend::Width::Narrow);
             }
         }
+}
+
+/// Premultiplied noise, with a clear patch and an opaque one, so that a row meets all of what an upscale tells apart.
+QImage figure(Random& random, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = x < size.width() / 4 ? 0 : y < size.height() / 3 ? 255 : random.below(256);
+            const auto part = [&] { return random.below(alpha + 1); };
+            image.setPixel(x, y, qRgba(part(), part(), part(), alpha));
+        }
+    return image;
+}
+
+QImage upscaled(const QImage& under, const QImage& picture, const QRectF& target, int alpha,
+                const std::vector<QRect>& pieces) {
+    QImage onto = under.copy();
+    for (const QRect& piece : pieces)
+        EXPECT_TRUE(blend::upscaleOver(onto, piece, picture, picture.rect(), target, alpha));
+    return onto;
+}
+
+TEST(Blend, AnUpscaleIsAlikeOnEitherPathAndInAnyPieces) {
+    Random random(5);
+    const QImage picture = figure(random, {37, 23});
+    QImage under(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x)
+            under.setPixel(x, y, 0xff000000 | random.below(1 << 24));
+    // Pieces of a frame as the stage paints it: bands, and a band cut in two where the cut falls inside a group of
+    // eight target pixels.
+    const std::vector<QRect> whole{under.rect()},
+        pieces{{0, 0, 120, 17}, {0, 17, 43, 30}, {43, 17, 77, 30}, {0, 47, 120, 43}};
+    const struct Case {
+        QRectF target;
+        int alpha;
+    } cases[] = {{{3.3, 4.7, 80.1, 51.9}, 255},
+                 {{-10.5, 2.5, 120, 60}, 200},
+                 {{11.5, 31.5, 37, 23}, 255},
+                 {{0.25, 0.75, 74.5, 46.5}, 128},
+                 {{60.5, -20.5, 90, 130}, 40}};
+    for (const Case& one : cases) {
+        std::vector<QImage> drawn;
+        for (const blend::Width width : eitherWidth) {
+            const WidthLimit limit(width);
+            drawn.push_back(upscaled(under, picture, one.target, one.alpha, whole));
+            EXPECT_EQ(upscaled(under, picture, one.target, one.alpha, pieces), drawn.back())
+                << one.target.x() << " " << (width == blend::Width::Narrow);
+        }
+        EXPECT_NE(drawn[0], under) << one.target.x();
+        EXPECT_EQ(drawn[1], drawn[0]) << one.target.x();
+    }
+}
+
+TEST(Blend, AnUpscaleCoversThePixelsThatThePainterDoesEvenWhereAnEdgeLiesOnAHalf) {
+    QImage picture(40, 13, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(150 + x, 90 + y * 2, 30));
+    const QRgb background = 0xff7d5028;
+    QImage under(100, 80, QImage::Format_RGB32);
+    under.fill(background);
+    const auto covered = [&](const QImage& image) {
+        QRect changed;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background)
+                    changed |= QRect(x, y, 1, 1);
+        return changed;
+    };
+    // The first ends on 74.5, which the painter rounds up; a breath scales through the painter's transform, about a
+    // pivot that may put every edge on a half.
+    const struct Case {
+        QTransform transform;
+        QRectF target;
+    } cases[] = {{{}, {11.3, 31.99, 63.2, 34.71}}, {{1.5, 0, 0, 2, 10.5, 20.5}, picture.rect()}};
+    for (const auto& [transform, target] : cases) {
+        QImage painted = under.copy();
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setTransform(transform);
+            painter.drawImage(target, picture);
+        }
+        const QRectF onDevice = transform.mapRect(target);
+        ASSERT_NE(painted.pixel(qRound(onDevice.right()) - 1, 40), background) << onDevice.x();
+        for (const blend::Width width : eitherWidth) {
+            const WidthLimit limit(width);
+            const QImage drawn = upscaled(under, picture, onDevice, 255, {under.rect()});
+            EXPECT_EQ(covered(drawn), covered(painted)) << onDevice.x() << " " << (width == blend::Width::Narrow);
+            EXPECT_LE(largestDifference(drawn, painted), 1) << onDevice.x() << " " << (width == blend::Width::Narrow);
+        }
+    }
 }
 
 } // namespace

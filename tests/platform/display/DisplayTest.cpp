@@ -1,6 +1,6 @@
 #include "base/Random.h"
 #include "display/Shape.h"
-#include "support/StageTest.h"
+#include "support/Registers.h"
 #include "ui/Button.h"
 #include "ui/View.h"
 
@@ -26,13 +26,50 @@ TEST_F(Display, RepaintsOnlyWhatChangedAndRestsOtherwise) {
     EXPECT_LT(damage.width() * damage.height(), 2000);
 }
 
-TEST_F(Display, PartialRepaintsAddUpToAFullOne) {
+/// Where a partial repaint may differ from a full one, and by how much: only where a node is faded, which is painted
+/// there from the ends of its fade, rounded apart from the painter's own blend; and a level more where two overlap.
+class Leeway {
+public:
+    explicit Leeway(const std::vector<std::shared_ptr<Node>>& nodes) {
+        for (const auto& node : nodes)
+            if (node->alpha() > 0 && node->alpha() < 1 && shown(*node))
+                fades.push_back(coverOf(*node));
+    }
+
+    bool any() const { return !fades.empty(); }
+    int at(QPoint pixel) const {
+        const auto count = std::ranges::count_if(fades, [&](const QRect& fade) { return fade.contains(pixel); });
+        return count == 0 ? 0 : count == 1 ? fadeLeeway : overlapLeeway;
+    }
+
+private:
+    std::vector<QRect> fades;
+
+    static bool shown(const Node& node) {
+        for (const Node* at = &node; at; at = at->parent())
+            if (!at->visible())
+                return false;
+        return node.stage();
+    }
+    /// What a node and all below it may cover, with a pixel more all round for smoothing.
+    static QRect coverOf(const Node& node) {
+        QRect covered = node.toStage().mapRect(node.rect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        for (const auto& child : node.children())
+            covered |= coverOf(*child);
+        return covered;
+    }
+};
+
+using Repaints = StageTestOnEitherPath;
+
+TEST_P(Repaints, PartialOnesAddUpToAFullOne) {
     Random random(7);
     std::vector<std::shared_ptr<Node>> nodes{stage.add<Box>().shared_from_this()};
     for (int i = 0; i < 24; ++i)
         nodes.push_back(random.pick(nodes)
                             ->add<Rectangle>(at(random.below(90), random.below(70), 60, 40), {QRgb(i * 690'001)})
                             .shared_from_this());
+    int faded = 0;
     for (int step = 0; step < 300; ++step) {
         Node &node = *nodes[1 + random.below(24)], &other = *random.pick(nodes);
         const std::function<void()> changes[] = {[&] { node.setPos(random.below(120), random.below(90)); },
@@ -49,9 +86,21 @@ TEST_F(Display, PartialRepaintsAddUpToAFullOne) {
         QImage full(partial.size(), partial.format());
         QPainter painter(&full);
         stage.render(painter, full.rect());
-        ASSERT_LE(largestDifference(partial, full), fadeLeeway) << "step " << step;
+        const Leeway leeway(nodes);
+        faded += leeway.any();
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb part = partial.pixel(x, y), whole = full.pixel(x, y);
+                const int apart = std::max({std::abs(qRed(part) - qRed(whole)), std::abs(qGreen(part) - qGreen(whole)),
+                                            std::abs(qBlue(part) - qBlue(whole))});
+                ASSERT_LE(apart, leeway.at({x, y})) << "step " << step << " at " << x << ", " << y;
+            }
     }
+    // Else no fade was painted from its ends.
+    EXPECT_GT(faded, 0);
 }
+
+ON_EITHER_PATH(Repaints);
 
 TEST_F(Display, TapsBubblePassDecorationAndStopAtCoversAndDisabledControls) {
     QStringList heard;

@@ -1,13 +1,13 @@
 #include "ui/Image.h"
 #include "base/Random.h"
 #include "display/Shape.h"
-#include "support/StageTest.h"
+#include "support/Registers.h"
 
 #include <QPainter>
 
 namespace {
 
-using Images = StageTest;
+using Images = StageTestOnEitherPath;
 
 /// Transparent but for a soft blob at `blob`, which has a hard edge where it is cut off.
 QImage figure(QSize size, QRect blob) {
@@ -22,7 +22,7 @@ QImage figure(QSize size, QRect blob) {
     return image;
 }
 
-TEST_F(Images, APictureKnowsTheRectangleThatShows) {
+TEST_P(Images, APictureKnowsTheRectangleThatShows) {
     QImage strip = figure({40, 20}, QRect(26, 5, 4, 3));
     strip.setPixel(0, 0, qRgba(9, 9, 9, 9));
     QImage opaque(30, 30, QImage::Format_RGB32);
@@ -46,7 +46,18 @@ TEST_F(Images, APictureKnowsTheRectangleThatShows) {
     EXPECT_EQ(cases[1].picture.visibleIn(QRectF(100, 100, 40, 40)), QRectF(110, 108, 12, 10));
 }
 
-TEST_F(Images, AChangeRepaintsOnlyAroundWhatShows) {
+TEST_P(Images, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
+    const Picture picture{figure({20, 30}, QRect(4, 5, 9, 20))};
+    const auto& bands = picture.outline();
+    const std::vector<QRect> first = bands;
+    ASSERT_FALSE(first.empty());
+    for (int i = 0; i < 5000; ++i)
+        Picture{figure({4, 4}, QRect(1, 1, 2, 2))}.outline();
+    EXPECT_EQ(bands, first);
+    EXPECT_EQ(picture.outline(), first);
+}
+
+TEST_P(Images, AChangeRepaintsOnlyAroundWhatShows) {
     runtime.assets.addBitmap("figure", figure({100, 100}, QRect(40, 30, 20, 30)));
     Image& image = stage.add<Image>(at(100, 100), {"figure"});
     ui.picture();
@@ -71,7 +82,7 @@ QImage spindle(QSize size, int alpha = 200) {
     return image;
 }
 
-TEST_F(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
+TEST_P(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
     // Blobs in opposite corners leave a band with nothing in it; a spindle's bands differ in width where they meet.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
@@ -94,7 +105,7 @@ TEST_F(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
     }
 }
 
-TEST_F(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
+TEST_P(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
     const QImage strip = figure({200, 100}, QRect(120, 12, 50, 70));
     const Picture pictures[] = {Picture::cell(strip, 1, 2, 1), Picture{spindle({90, 130})}};
     const QRectF target(-20, -60, 100, 100);
@@ -123,7 +134,7 @@ TEST_F(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
     }
 }
 
-TEST_F(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
+TEST_P(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     const Picture picture{spindle({90, 130})};
     const QRectF target(0, 0, 90, 130);
     QImage plain(300, 300, QImage::Format_RGB32);
@@ -171,7 +182,7 @@ TEST_F(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     EXPECT_EQ(breathing(0.71), copied(0.71)) << "used lately, so kept";
 }
 
-TEST_F(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInEveryBand) {
+TEST_P(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInEveryBand) {
     // Translucent, and opaque with clear corners: what lies beneath shows through the one, nowhere through the other.
     for (const int opacity : {200, 255}) {
         const Picture picture{spindle({90, 130}, opacity)};
@@ -218,7 +229,7 @@ protected:
     }
 };
 
-TEST_F(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
+TEST_P(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
     QImage opaque(200, 200, QImage::Format_RGB32);
     opaque.fill(Qt::blue);
     runtime.assets.addBitmap("opaque", opaque);
@@ -258,7 +269,7 @@ TEST_F(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
     }
 }
 
-TEST_F(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) {
+TEST_P(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) {
     runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
     auto& beneath = stage.add<Counted>(at(0, 0, 100, 100), {.colour = 0x802020});
     auto& glow = stage.add<Image>(at(10, 10), {"glow"});
@@ -330,7 +341,7 @@ TEST_F(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) 
     }
 }
 
-TEST_F(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
+TEST_P(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
     // Blobs in two opposite corners: the figure's rectangle takes in the other two, its shape does not.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
@@ -371,7 +382,7 @@ TEST_F(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
     }
 }
 
-TEST_F(Images, ABreathRepaintsOnlyWhatItsFigureCovered) {
+TEST_P(Images, ABreathRepaintsOnlyWhatItsFigureCovered) {
     // Blobs in two opposite corners: a breath changes nothing in the other two, which its rectangle takes in.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
@@ -406,7 +417,7 @@ TEST_F(Images, ABreathRepaintsOnlyWhatItsFigureCovered) {
     }
 }
 
-TEST_F(Images, TwoFadesThatOverlapArePaintedThereFromTheirFourEnds) {
+TEST_P(Images, TwoFadesThatOverlapArePaintedThereFromTheirFourEnds) {
     runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
     auto& beneath = stage.add<Counted>(at(0, 0, 120, 100), {.colour = 0x802020});
     auto& one = stage.add<Image>(at(10, 10), {"glow"});
@@ -428,7 +439,7 @@ TEST_F(Images, TwoFadesThatOverlapArePaintedThereFromTheirFourEnds) {
     }
 }
 
-TEST_F(Images, AFadeOntoItsLastPictureRepaintsOnlyWhereItsEndsDiffer) {
+TEST_P(Images, AFadeOntoItsLastPictureRepaintsOnlyWhereItsEndsDiffer) {
     // Two bars with nothing between them: there the fade's ends agree.
     QImage bars = figure({60, 60}, QRect(0, 0, 12, 60));
     QPainter(&bars).drawImage(48, 0, figure({12, 60}, QRect(0, 0, 12, 60)));
@@ -476,7 +487,7 @@ TEST_F(Images, AFadeOntoItsLastPictureRepaintsOnlyWhereItsEndsDiffer) {
     }
 }
 
-TEST_F(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
+TEST_P(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
     runtime.assets.addBitmap("figure", figure({80, 100}, QRect(25, 10, 30, 80)));
     runtime.assets.addBitmap("glow", figure({60, 60}, QRect(0, 0, 60, 60)));
     // A turned picture's smoothed edge comes out a few levels apart where a repaint cuts it.
@@ -512,5 +523,7 @@ TEST_F(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
         }
     }
 }
+
+ON_EITHER_PATH(Images);
 
 } // namespace
