@@ -42,7 +42,8 @@ void PersonalInfoView::init() {
 
 void PersonalInfoView::showMessage(const PassportVO& player) {
     const auto leader = player.getPlayerhero(player.stagefighter.value(0).text());
-    _imgPic.setSkin(leader ? leader->templateDict()->getIcon() : QString());
+    const auto record = leader ? leader->templateDict() : nullptr;
+    _imgPic.setSkin(record ? record->getIcon() : QString());
     _tfName.setText(player.name);
     _tfLv.setNumber(player.level);
     _tfLvNumber.setNumber(player.vip);
