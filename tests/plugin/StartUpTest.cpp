@@ -379,6 +379,16 @@ TEST_F(StartUp, TheConsoleComesUpFoldedClearOfTheMainScreenAndUnfoldsToSendLines
     EXPECT_FALSE(ui.visible("DebugPanelView._btnAttr1"));
     ui.tap("DebugPanelView._btnFold");
     EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
+
+    // A login whose portal answers dev 0 has neither the console nor the frame meter.
+    server.portal().dev = 0;
+    App::sdk->logout();
+    ui.rest();
+    logIn();
+    enterServer(sandbox::grownServer);
+    open<GameFrontView>();
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    EXPECT_FALSE(ui.visible("FPS"));
 }
 
 TEST(StartUpRules, VersionsScalingServersAndNames) {

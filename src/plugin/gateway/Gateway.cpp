@@ -230,17 +230,19 @@ void Gateway::onUserLogin() {
     else
         App::dialog->showPanel<GameFrontView>({.init = true});
     ticker->start();
-    if (Config::dev == 1)
-        showDeveloperTools();
+    showDeveloperTools();
 }
 
 void Gateway::showDeveloperTools() {
+    // Each login asks anew: the server or account now entered may be one without them.
+    if (!console && Config::dev != 1)
+        return;
     if (!console) {
         console = &App::stage->add<DebugPanelView>(at().named("DebugPanelView"));
-        App::stage->add<FPS>(at().named("FPS"));
+        meter = &App::stage->add<FPS>(at().named("FPS"));
         App::dialog->popupsChanged.connect(life, [this] { placeConsole(); });
     }
-    console->connection = connection.get();
+    console->connection = Config::dev == 1 ? connection.get() : nullptr;
     // Every entry starts with it folded at its place, so that by default it covers nothing but its handle.
     console->fold(true);
     homeConsole();
@@ -257,9 +259,12 @@ void Gateway::homeConsole() {
 }
 
 void Gateway::placeConsole() {
+    // The tools belong to a login that has them: the console has a connection only then.
+    if (!console)
+        return;
+    meter->setVisible(console->connection);
     // It would lie over a popup's close button; and without a player it has nothing to act on.
-    if (console)
-        console->setVisible(App::db->passport && !App::dialog->topPopup());
+    console->setVisible(console->connection && App::db->passport && !App::dialog->topPopup());
 }
 
 void Gateway::onReselectServer() {
