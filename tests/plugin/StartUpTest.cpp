@@ -179,6 +179,25 @@ TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
     EXPECT_EQ(player().level, 60);
 }
 
+TEST_F(StartUp, ALoginAnsweredWithoutItsServerKeepsNoHalfAPlayer) {
+    server.tamper = [](const Value& answer) {
+        if (ValueMap* entries = answer.sharedObject() ? answer.sharedObject()->entries() : nullptr)
+            entries->remove("server");
+        return answer;
+    };
+    launchOn(sandbox::grownServer);
+    ui.untilShown(linkLost);
+    EXPECT_FALSE(App::db->passport);
+    server.tamper = nullptr;
+    ui.tap("AlertView.ok");
+    ui.rest();
+    ui.key(Qt::Key_Escape);
+    ui.tap("ExitView._btnServer");
+    ui.rest();
+    enterServer(sandbox::grownServer);
+    EXPECT_TRUE(App::db->passport && App::db->server);
+}
+
 TEST_F(StartUp, AChangeOfServerEndsEveryScreenBeforeItsPlayerGoes) {
     playGrownRole();
     edit([](sandbox::Turn& turn) { turn.player().wanli = turn.now() + 3600; });

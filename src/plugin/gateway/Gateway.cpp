@@ -216,8 +216,11 @@ void Gateway::showDrama(int index) {
 }
 
 void Gateway::onUserLogin() {
-    if (!App::db->passport || !App::db->server)
+    // Half a login is none: no screen may play on a player without its server.
+    if (!App::db->passport || !App::db->server) {
+        App::db->dropPlayer();
         return listener->onLinkLost();
+    }
     loading().setText("正在进入玄甲烽歌的世界...");
     App::dialog->closeAllPopup();
     App::db->server->clienttime = App::clock->now();
