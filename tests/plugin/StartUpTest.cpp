@@ -394,10 +394,20 @@ TEST_F(StartUp, TheConsoleComesUpFoldedClearOfTheMainScreenAndUnfoldsToSendLines
     EXPECT_FALSE(ui.visible("DebugPanelView"));
     logIn();
     enterServer(sandbox::grownServer);
+    App::dialog->closeAll();
+    open<GameFrontView>();
     EXPECT_TRUE(ui.canTap("DebugPanelView._btnFold"));
     EXPECT_FALSE(ui.visible("DebugPanelView._btnAttr1"));
     ui.tap("DebugPanelView._btnFold");
     EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
+
+    // Open, it goes along to other screens; folded, its handle stays on the main screen, the one with room for it.
+    open<BuyHeroView>();
+    EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
+    ui.tap("DebugPanelView._btnFold");
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    open<GameFrontView>();
+    EXPECT_TRUE(ui.canTap("DebugPanelView._btnFold"));
 
     // A login whose portal answers dev 0 has neither the console nor the frame meter.
     server.portal().dev = 0;
