@@ -1,5 +1,4 @@
 #include "base/Guard.h"
-#include "support/ToleratedErrors.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -11,9 +10,6 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
 
     Lifetime run;
-    uncaughtErrors().connect(run, [](const QString& what) {
-        if (!ToleratedErrors::active)
-            ADD_FAILURE() << "uncaught: " << what.toStdString();
-    });
+    uncaughtErrors().connect(run, [](const QString& what) { ADD_FAILURE() << "uncaught: " << what.toStdString(); });
     return RUN_ALL_TESTS();
 }

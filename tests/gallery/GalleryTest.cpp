@@ -1,3 +1,5 @@
+#include "core/global/MyLogManager.h"
+#include "core/global/SplashScreen.h"
 #include "gallery/Scenes.h"
 #include "support/GameTest.h"
 
@@ -13,8 +15,17 @@ void collectViews(Node& node, std::vector<std::shared_ptr<View>>& views) {
 struct Gallery : ClientTest, testing::WithParamInterface<QString> {};
 
 TEST_P(Gallery, OpensPaintsAndCloses) {
+    // With the developer's tools, which stand over the screens.
+    services.stage->parameters.emplace_back("dev", "1");
     const auto scenes = Scenes::all();
     EXPECT_THAT(Scenes::play(*std::ranges::find(scenes, GetParam(), &Scene::name), *this), testing::IsEmpty());
+
+    // Wherever the developer's console shows folded, its handle covers nothing that the screen shows.
+    if (ui.visible("DebugPanelView._btnFold") && !ui.visible("DebugPanelView._mcBody")) {
+        const std::set<const Node*> tools{App::splash.get(), App::log.get(), services.stage->child("DebugPanelView"),
+                                          services.stage->child("FPS")};
+        EXPECT_EQ(shownWithin(ui.get("DebugPanelView._btnFold").boundsIn(*services.stage), tools), QStringList());
+    }
 
     std::vector<std::shared_ptr<View>> views;
     collectViews(*App::dialog, views);

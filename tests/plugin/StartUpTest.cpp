@@ -230,6 +230,25 @@ TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
     EXPECT_EQ(player().level, 60);
 }
 
+TEST_F(StartUp, ALoginAnsweredWithoutItsServerKeepsNoHalfAPlayer) {
+    server.tamper = [](const Value& answer) {
+        if (ValueMap* entries = answer.sharedObject() ? answer.sharedObject()->entries() : nullptr)
+            entries->remove("server");
+        return answer;
+    };
+    launchOn(sandbox::grownServer);
+    ui.untilShown(linkLost);
+    EXPECT_FALSE(App::db->passport);
+    server.tamper = nullptr;
+    ui.tap("AlertView.ok");
+    ui.rest();
+    ui.key(Qt::Key_Escape);
+    ui.tap("ExitView._btnServer");
+    ui.rest();
+    enterServer(sandbox::grownServer);
+    EXPECT_TRUE(App::db->passport && App::db->server);
+}
+
 TEST_F(StartUp, AChangeOfServerEndsEveryScreenBeforeItsPlayerGoes) {
     playGrownRole();
     edit([](sandbox::Turn& turn) { turn.player().wanli = turn.now() + 3600; });
@@ -426,10 +445,30 @@ TEST_F(StartUp, TheConsoleComesUpFoldedClearOfTheMainScreenAndUnfoldsToSendLines
     EXPECT_FALSE(ui.visible("DebugPanelView"));
     logIn();
     enterServer(sandbox::grownServer);
+    App::dialog->closeAll();
+    open<GameFrontView>();
     EXPECT_TRUE(ui.canTap("DebugPanelView._btnFold"));
     EXPECT_FALSE(ui.visible("DebugPanelView._btnAttr1"));
     ui.tap("DebugPanelView._btnFold");
     EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
+
+    // Open, it goes along to other screens; folded, its handle stays on the main screen, the one with room for it.
+    open<BuyHeroView>();
+    EXPECT_TRUE(ui.canTap("DebugPanelView._btnAttr1"));
+    ui.tap("DebugPanelView._btnFold");
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    open<GameFrontView>();
+    EXPECT_TRUE(ui.canTap("DebugPanelView._btnFold"));
+
+    // A login whose portal answers dev 0 has neither the console nor the frame meter.
+    server.portal().dev = 0;
+    App::sdk->logout();
+    ui.rest();
+    logIn();
+    enterServer(sandbox::grownServer);
+    open<GameFrontView>();
+    EXPECT_FALSE(ui.visible("DebugPanelView"));
+    EXPECT_FALSE(ui.visible("FPS"));
 }
 
 TEST(StartUpRules, VersionsScalingServersAndNames) {

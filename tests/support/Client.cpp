@@ -5,9 +5,26 @@
 #include "core/global/SplashScreen.h"
 #include "routes/index.h"
 #include "support/SampleData.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 #include "utils/test/Entry.h"
 
 namespace {
+
+/// The nodes that may paint within the area: pictures, texts and the nodes that have no children to show.
+void collectPainters(Node& node, const QRectF& surface, const QRectF& area, std::vector<Node*>& found) {
+    if (!node.visible() || node.alpha() <= 0)
+        return;
+    bool inner = false;
+    for (const auto& child : node.children()) {
+        inner |= child->visible();
+        collectPainters(*child, surface, area, found);
+    }
+    const bool paints = dynamic_cast<Image*>(&node) || dynamic_cast<Label*>(&node) || !inner;
+    const QRectF bounds = node.boundsIn(*node.stage());
+    if (paints && bounds.intersects(area) && !bounds.contains(surface))
+        found.push_back(&node);
+}
 
 QByteArray soundFile(const QString& id) {
     QFile file(PACK_DIR "/ui/mp3/" + id + ".mp3");
@@ -91,6 +108,34 @@ QStringList Client::controlsWithin(QRectF area) const {
                 found << name;
         }
     return found;
+}
+
+QStringList Client::shownWithin(QRectF area, const std::set<const Node*>& except) {
+    const QRectF surface = App::dialog->toStage().mapRect(QRectF(0, 0, Config::STAGE_WIDTH, Config::STAGE_HEIGHT));
+    std::vector<Node*> painters;
+    for (const auto& layer : services.stage->children())
+        if (!except.contains(layer.get()))
+            collectPainters(*layer, surface, area, painters);
+    const QRect pixels = area.toAlignedRect() & QRect(QPoint(), services.stage->size().toSize());
+    const QImage shown = ui.picture().copy(pixels);
+    QStringList names;
+    for (Node* node : painters) {
+        // Its bounds may hold nothing there but clear pixels: it counts if the picture changes without it.
+        node->setVisible(false);
+        const bool mattered = ui.picture().copy(pixels) != shown;
+        node->setVisible(true);
+        if (!mattered)
+            continue;
+        QString screen;
+        for (const Node* above = node->parent(); above && above->parent() != services.stage.get();
+             above = above->parent())
+            screen = above->name.isEmpty() ? screen : above->name;
+        const QString name = (screen.isEmpty() ? QString() : screen + ".") + controlName(*node);
+        if (!names.contains(name))
+            names << name;
+    }
+    ui.picture();
+    return names;
 }
 
 Node* Client::tapTaker(Node* hit, const Node* stop) {

@@ -7,6 +7,8 @@
 #include "support/Driver.h"
 #include "support/RecordedAudio.h"
 
+#include <set>
+
 /// The whole client and a sandbox, in one process, on real sockets and one hand-turned clock.
 /// App:: is this client's registry, so there is one at a time.
 class Client {
@@ -53,6 +55,9 @@ public:
     /// The screens' controls that take a tap within that part of the stage, as "View._btnX" or "View._mcList cell".
     /// What spans the whole surface, such as a screen's ground or a cover, is no control.
     QStringList controlsWithin(QRectF area) const;
+    /// What the stage shows within that part of it, leaving out the layers named, as "View._mcX": the pictures,
+    /// texts and shapes whose pixels are there. What spans the whole surface, such as a ground or a cover, is left out.
+    QStringList shownWithin(QRectF area, const std::set<const Node*>& except = {});
     /// What takes a tap that lands on `hit`: it or the nearest parent that listens or is solid. A node within `stop`
     /// takes it as it is.
     static Node* tapTaker(Node* hit, const Node* stop = nullptr);

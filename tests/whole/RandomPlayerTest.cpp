@@ -5,7 +5,6 @@
 #include "plugin/sdk/ISDK.h"
 #include "server/frame/Module.h"
 #include "support/GameTest.h"
-#include "support/ToleratedErrors.h"
 
 // For a long run, which also lists the screens and calls that it never reached:
 //     RANDOM_SEED=7 RANDOM_STEPS=10000 PROFILE=sanitize ./run test --gtest_filter='RandomPlay.*'
@@ -178,8 +177,8 @@ QString topScreen() {
     return top ? top->name : QStringLiteral("(none)");
 }
 
-/// A server that breaks its contract may trip the guard, but each catch is told with its screen, so that an absence
-/// that a screen could have borne is seen.
+/// A server that breaks its contract must not trip the guard either: each catch fails the run and is told with the
+/// screen on top, so that the screen that should have borne the absence is found.
 struct FaultyPlay : RandomPlay {
     FaultyPlay() {
         server.tamper = [this](const Value& answer) { return random.below(5) ? answer : withGaps(answer, random); };
@@ -192,7 +191,6 @@ struct FaultyPlay : RandomPlay {
             std::printf("    %s\n", qUtf8Printable(line));
     }
 
-    const ToleratedErrors tolerated;
     QStringList caught;
 };
 

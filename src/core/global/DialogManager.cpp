@@ -29,6 +29,7 @@ void DialogManager::show(Dialog& dialog, bool closeOther) {
             if (other.get() != &dialog && other->parent() == &plain)
                 static_cast<Dialog&>(*other).close();
     plain.addChild(dialog);
+    panelsChanged();
 }
 
 void DialogManager::popup(Dialog& dialog, bool closeOther) {
@@ -49,6 +50,7 @@ void DialogManager::close(Dialog& dialog) {
 
 void DialogManager::closeAll() {
     plain.removeChildren();
+    panelsChanged();
     closeAllPopup();
 }
 

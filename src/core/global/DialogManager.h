@@ -22,6 +22,8 @@ public:
     Dialog* topPopup() const;
     /// After a popup has come or gone.
     Signal<> popupsChanged;
+    /// After a panel has come, or all have gone.
+    Signal<> panelsChanged;
 
 private:
     void removePopups(const Node* except);

@@ -3,6 +3,8 @@
 #include "display/Runtime.h"
 #include "ui/Button.h"
 
+#include <cmath>
+
 void View::remember(const char* field, Node& node) {
     if (field && node.name.isEmpty())
         node.name = QString::fromLatin1(field);
@@ -34,11 +36,18 @@ void View::cancel(const QString& timer) {
     Runtime::current().timers.clearTimer(shown, timer);
 }
 
-void View::countdown(const QString& timer, std::function<bool()> draw) {
-    if (draw())
-        after(timer, 1000, [this, timer, draw = std::move(draw)] { countdown(timer, draw); });
-    else
-        cancel(timer);
+void View::countdown(const QString& timer, std::function<std::optional<double>()> draw) {
+    const std::optional<double> left = draw();
+    if (!left)
+        return cancel(timer);
+    // Wake just past the count's next second, not a second after this draw: ticks come a little late, and a
+    // second's worth of lateness would skip a second. At a whole second the next one is at hand.
+    double wait = std::fmod(*left, 1000);
+    if (std::isnan(wait))
+        wait = 1000;
+    else if (wait < 0)
+        wait += 1000;
+    after(timer, wait + 1, [this, timer, draw = std::move(draw)] { countdown(timer, draw); });
 }
 
 void View::tween(Node& node, double seconds, Tween to) {

@@ -4,6 +4,7 @@
 #include "display/Node.h"
 
 #include <QHash>
+#include <optional>
 
 // A layout is a View that declares its controls as fields, from back to front:
 //
@@ -31,8 +32,9 @@ public:
     void after(const QString& timer, double milliseconds, std::function<void()> call);
     void every(const QString& timer, double milliseconds, std::function<void()> call);
     void cancel(const QString& timer);
-    /// Draws now, and again each second for as long as `draw` answers that the count goes on.
-    void countdown(const QString& timer, std::function<bool()> draw);
+    /// Draws now, and again each time the milliseconds that `draw` answers are left cross a whole second, for as
+    /// long as it answers any. A count shows its seconds cut, as 29 for 29 999 ms.
+    void countdown(const QString& timer, std::function<std::optional<double>()> draw);
     void tween(Node& node, double seconds, Tween to);
     /// Stops the node's tweens where they are.
     static void stopTweens(Node& node);

@@ -22,7 +22,11 @@ QString chosenId(const ComboBox& box, const auto& table) {
 } // namespace
 
 DebugPanelView::DebugPanelView() {
-    _btnFold.onClick = [this] { fold(_mcBody.visible()); };
+    _btnFold.onClick = [this] {
+        fold(_mcBody.visible());
+        if (onFold)
+            onFold();
+    };
     _cbClass.onSelect = [this](int index) { onClassSelect(index); };
     _cbMethod.onSelect = [this](int index) { onMethodSelect(index); };
     _tfArgs.onEnter = [this] { onCommandPress(); };

@@ -14,6 +14,9 @@ public:
 
     /// Folded, only the handle shows, and the console covers nothing else.
     void fold(bool folded);
+    bool folded() const { return !_mcBody.visible(); }
+    /// After a tap on the handle.
+    std::function<void()> onFold;
 
 private:
     void onClassSelect(int index);

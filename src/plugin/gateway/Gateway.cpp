@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/common/group/broadcast/BroadCastItem.h"
 #include "game/common/group/tip/TaskTipView.h"
+#include "game/gamefront/GameFrontView.h"
 #include "plugin/debug/DebugPanelView.h"
 #include "plugin/gateway/FatalView.h"
 #include "plugin/gateway/LoadingView.h"
@@ -216,8 +217,11 @@ void Gateway::showDrama(int index) {
 }
 
 void Gateway::onUserLogin() {
-    if (!App::db->passport || !App::db->server)
+    // Half a login is none: no screen may play on a player without its server.
+    if (!App::db->passport || !App::db->server) {
+        App::db->dropPlayer();
         return listener->onLinkLost();
+    }
     loading().setText("正在进入玄甲烽歌的世界...");
     App::dialog->closeAllPopup();
     App::db->server->clienttime = App::clock->now();
@@ -230,17 +234,21 @@ void Gateway::onUserLogin() {
     else
         App::dialog->showPanel<GameFrontView>({.init = true});
     ticker->start();
-    if (Config::dev == 1)
-        showDeveloperTools();
+    showDeveloperTools();
 }
 
 void Gateway::showDeveloperTools() {
+    // Each login asks anew: the server or account now entered may be one without them.
+    if (!console && Config::dev != 1)
+        return;
     if (!console) {
         console = &App::stage->add<DebugPanelView>(at().named("DebugPanelView"));
-        App::stage->add<FPS>(at().named("FPS"));
+        meter = &App::stage->add<FPS>(at().named("FPS"));
         App::dialog->popupsChanged.connect(life, [this] { placeConsole(); });
+        App::dialog->panelsChanged.connect(life, [this] { placeConsole(); });
+        console->onFold = [this] { placeConsole(); };
     }
-    console->connection = connection.get();
+    console->connection = Config::dev == 1 ? connection.get() : nullptr;
     // Every entry starts with it folded at its place, so that by default it covers nothing but its handle.
     console->fold(true);
     homeConsole();
@@ -248,18 +256,23 @@ void Gateway::showDeveloperTools() {
 }
 
 void Gateway::homeConsole() {
-    // A gap of the main screen that is wide enough for the handle and that the tutorial leaves clear: between the
-    // lord's plate and the campaigns, below the ticker and above the line-up. It is a place on the surface, so it
+    // A gap of the main screen that is wide enough for the handle and that the tutorial leaves clear: at its left
+    // edge, below the lord's plate and beside the line-up's first figure. It is a place on the surface, so it
     // follows the surface's scale; the console itself keeps its size.
-    static constexpr QPointF gap{402, 60};
+    static constexpr QPointF gap{0, 290};
     const QPointF place = App::dialog->toStage().map(gap);
     console->setPos(place.x(), place.y());
 }
 
 void Gateway::placeConsole() {
-    // It would lie over a popup's close button; and without a player it has nothing to act on.
-    if (console)
-        console->setVisible(App::db->passport && !App::dialog->topPopup());
+    // The tools belong to a login that has them: the console has a connection only then.
+    if (!console)
+        return;
+    meter->setVisible(console->connection);
+    // It would lie over a popup's close button; and without a player it has nothing to act on. Folded, its handle
+    // has room on the main screen alone: on the others it would stand over their titles, plates and tabs.
+    const bool room = !console->folded() || dynamic_cast<GameFrontView*>(App::dialog->topPanel());
+    console->setVisible(console->connection && App::db->passport && !App::dialog->topPopup() && room);
 }
 
 void Gateway::onReselectServer() {

@@ -65,6 +65,7 @@ private:
     Checked<Node> mcBack;
     Checked<BroadCastItem> ticker;
     Checked<DebugPanelView> console;
+    Checked<Node> meter;
     bool hasAccount = false;
     /// One pass through the sequence; a restart ends it.
     Lifetime attempt;

@@ -68,6 +68,28 @@ TEST_F(WorldBoss, AnAttackScoresCoolsDownAndIsPaidAtTheEnd) {
     EXPECT_GE(player().m2, ingots - 10 + reward);
 }
 
+TEST_F(WorldBoss, TheCooldownShowsEachSecondOnceThoughTicksComeLateAndTheBoardMoves) {
+    ui.tap("WorldBossView._btnAction");
+    ui.tap("BattleFightView._btnReturn");
+    ui.tap("BattleResultView._btnOk");
+    ui.settle();
+    QStringList shown{view._tfCountdown.text()};
+    // Frames that do not divide a second, so that every tick comes late; and the others' attacks redraw the board.
+    for (int step = 1; step < 1600 && !shown.back().isEmpty(); ++step) {
+        if (step % 70 == 0)
+            App::action->command.push("campaign_refresh", "campaign_worldboss");
+        clock.advance(45);
+        services.runtime.frame();
+        ui.settle();
+        if (view._tfCountdown.text() != shown.back())
+            shown << view._tfCountdown.text();
+    }
+    ASSERT_GT(shown.size(), 20);
+    for (int second = 1; second + 1 < shown.size(); ++second)
+        EXPECT_EQ(shown[second].toInt(), shown[0].toInt() - second) << qUtf8Printable(shown.join(u' '));
+    EXPECT_EQ(shown.back(), "");
+}
+
 TEST_F(WorldBoss, TheMultiplierOnlyRisesAndASixEndsTheDice) {
     int best = 1, casts = 0;
     while (best < 6) {

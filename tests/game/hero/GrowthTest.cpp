@@ -130,6 +130,18 @@ TEST_F(GrowthTest, AwakeningStopsForLackOfSoulsAndAtTheLimit) {
     EXPECT_FALSE(ui.canTap("HeroSoulBreakUpView._btnOk"));
 }
 
+TEST_F(GrowthTest, AnAwakeningWhoseHeroTheAnswerTakesAwayClosesItsCard) {
+    open<HeroSoulBreakUpView>(about(jiangWei));
+    server.tamper = [](const Value& answer) {
+        answer["passport"]["playerhero"].set(jiangWei, 0);
+        return answer;
+    };
+    tapAndRest("HeroSoulBreakUpView._btnOk");
+    ASSERT_FALSE(player().getPlayerhero(jiangWei));
+    EXPECT_FALSE(App::dialog->isOpen<HeroSoulBreakUpView>());
+    EXPECT_EQ(redraws, 1);
+}
+
 TEST_F(GrowthTest, TheLastGradeHasNoStoneAndCannotAdvance) {
     player().getPlayerhero(guanYu)->breakup = unsetNumber;
     open<HeroStageUpView>({guanYu});

@@ -321,4 +321,12 @@ TEST_F(GameFrontTest, ThePersonalCardOpensWithFreshCountdowns) {
     EXPECT_TRUE(ui.get("PersonalInfoView._btnPieceSkill").disabled());
 }
 
+TEST_F(GameFrontTest, ThePersonalCardBearsALeaderWhoseTemplateTheServerLeftOut) {
+    player().getPlayerhero(player().stagefighter[0].text())->template_ = QString();
+    ui.tap("GameFrontView._mcChar._mcExp");
+    EXPECT_EQ(ui.text("PersonalInfoView._tfName"), player().name);
+    EXPECT_EQ(ui.text("PersonalInfoView._tfLv"), toText(player().level));
+    EXPECT_EQ(ui.text("PersonalInfoView._tfgold"), toText(player().m2));
+}
+
 } // namespace

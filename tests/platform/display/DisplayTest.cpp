@@ -138,24 +138,58 @@ TEST_F(Display, AViewRemovedInItsOwnHandlerEndsItsTimersAndDiesAfterTheFrame) {
 
 TEST_F(Display, ACountdownDrawsEachSecondUntilItSaysItIsOverOrTheViewLeaves) {
     View& view = stage.add<View>();
-    int drawn = 0, left = 3;
-    view.countdown("count", [&] {
+    int drawn = 0;
+    double end = clock.ticks() + 2500;
+    const auto count = [&]() -> std::optional<double> {
         ++drawn;
-        return --left > 0;
-    });
+        if (const double left = end - clock.ticks(); left > 0)
+            return left;
+        return {};
+    };
+    view.countdown("count", count);
     EXPECT_EQ(drawn, 1);
+    // At 2, 1 and 0 seconds left, and then it is over.
     ui.advance(5000);
-    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(drawn, 4);
 
-    left = 100;
-    view.countdown("count", [&] { return ++drawn, true; });
+    end = clock.ticks() + 100'500;
+    view.countdown("count", count);
     // Arming the name again replaces the count that runs.
-    view.countdown("count", [&] { return ++drawn, true; });
-    ui.advance(2500);
-    EXPECT_EQ(drawn, 7);
+    view.countdown("count", count);
+    ui.advance(2000);
+    EXPECT_EQ(drawn, 8);
     view.removeFromParent();
     ui.advance(3000);
-    EXPECT_EQ(drawn, 7);
+    EXPECT_EQ(drawn, 8);
+}
+
+TEST_F(Display, ACountdownWhoseTicksComeLateShowsEverySecondOnceAndOnTime) {
+    // From within a second, and from a whole one, which is left for no time at all.
+    for (const double length : {30'500.0, 30'000.0}) {
+        View& view = stage.add<View>();
+        const double end = clock.ticks() + length;
+        QList<int> shown;
+        view.countdown("count", [&]() -> std::optional<double> {
+            const double left = end - clock.ticks();
+            shown << int(std::floor(left / 1000));
+            if (left > 0)
+                return left;
+            return {};
+        });
+        // Frames that do not divide a second: every tick comes up to 44 ms after it was due.
+        for (int step = 0; step < 700; ++step) {
+            clock.advance(45);
+            runtime.frame();
+            const double left = end - clock.ticks();
+            if (left > 0 && shown.back() != int(std::floor(left / 1000)))
+                EXPECT_LE(1000 - std::fmod(left, 1000), 46) << "a second came late, at " << left;
+        }
+        QList<int> expected;
+        for (int second = 30; second >= -1; --second)
+            expected << second;
+        EXPECT_EQ(shown, expected) << length;
+        view.removeFromParent();
+    }
 }
 
 TEST_F(Display, ANewTweenTakesOverItsPropertiesAndDropsTheOldCompletion) {

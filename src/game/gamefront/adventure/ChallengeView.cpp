@@ -48,10 +48,13 @@ void ChallengeView::drawAttempts() {
 }
 
 void ChallengeView::drawCooldown() {
-    countdown("cooldown", [this] {
-        const int left = toInt(Contests::secondsUntil(App::db->passport->challengecdtime));
+    countdown("cooldown", [this]() -> std::optional<double> {
+        const double until = Contests::secondsUntil(App::db->passport->challengecdtime);
+        const int left = toInt(until);
         _mcCooldown.setVisible(left > 0);
         _tfCountdown.setText(left > 0 ? toText(left) : QString());
-        return left > 0;
+        if (left > 0)
+            return until * 1000;
+        return {};
     });
 }

@@ -56,10 +56,10 @@ void TaoBaoView::showTokens() {
 }
 
 void TaoBaoView::tick() {
-    countdown("countdown", [this] {
-        const int left = toInt(Contests::secondsUntil(App::db->passport->taobaorefreshtime));
-        _tfTime.setText(TimeUtils::toTimeString(std::max(left, 0)) + "后刷新商品");
-        return true;
+    countdown("countdown", [this]() -> std::optional<double> {
+        const double until = Contests::secondsUntil(App::db->passport->taobaorefreshtime);
+        _tfTime.setText(TimeUtils::toTimeString(std::max(toInt(until), 0)) + "后刷新商品");
+        return until * 1000;
     });
 }
 

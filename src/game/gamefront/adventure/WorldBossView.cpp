@@ -75,14 +75,14 @@ void WorldBossView::checkWindow() {
 }
 
 void WorldBossView::tickCountdown() {
-    countdown("countdown", [this] {
+    countdown("countdown", [this]() -> std::optional<double> {
         const double window = Utils::isWorldBossStart();
         if (window >= 0) {
             checkWindow();
-            return false;
+            return {};
         }
         _tfDown.setText(TimeUtils::getCountdownTimeToString(-window));
-        return true;
+        return -window;
     });
 }
 
@@ -121,15 +121,17 @@ void WorldBossView::showBoard() {
 }
 
 void WorldBossView::tickCooldown() {
-    countdown("cooldown", [this] {
+    countdown("cooldown", [this]() -> std::optional<double> {
         const auto own = ownEntry();
-        const int left = own ? toInt(Contests::secondsUntil(own->attackcdtime)) : 0;
-        const bool cooling = left > 0;
-        _tfCountdown.setText(cooling ? toText(left) : QString());
+        const double until = own ? Contests::secondsUntil(own->attackcdtime) : 0;
+        const bool cooling = toInt(until) > 0;
+        _tfCountdown.setText(cooling ? toText(toInt(until)) : QString());
         _mcCountdown.setVisible(cooling);
         _btnClearTime.setVisible(cooling);
         _mcBox.setVisible(cooling);
-        return cooling;
+        if (cooling)
+            return until * 1000;
+        return {};
     });
 }
 

@@ -139,12 +139,13 @@ void PVPListView::drawFreeFights() {
 }
 
 void PVPListView::drawCooldown() {
-    countdown("cooldown", [this] {
+    countdown("cooldown", [this]() -> std::optional<double> {
         const double left = Contests::secondsUntil(App::db->passport->laddercdtime);
         _mcCD.setVisible(left > 0);
-        if (left > 0)
-            _tfCountdown.setNumber(left);
-        return left > 0;
+        if (left <= 0)
+            return {};
+        _tfCountdown.setNumber(left);
+        return left * 1000;
     });
 }
 

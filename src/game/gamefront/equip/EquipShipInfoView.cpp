@@ -34,14 +34,16 @@ void EquipShipInfoView::init(const EquipSlotArgs& args) {
 }
 
 void EquipShipInfoView::countDown() {
-    countdown("expiry", [this] {
+    countdown("expiry", [this]() -> std::optional<double> {
         const auto expiries = (slot.other.player ? slot.other.player : App::db->passport)->equiptimeout;
         if (slot.equipId.isEmpty() || !expiries) {
             _tfTime.setText("该军备有时间限制");
-            return false;
+            return {};
         }
         const double left = numberIn(expiries, slot.equipId) * 1000 - TimeUtils::getClientTime();
         _tfTime.setText(left < 0 ? "该军备已过期" : TimeUtils::getCountdownTimeToString(left));
-        return left >= 0;
+        if (left >= 0)
+            return left;
+        return {};
     });
 }

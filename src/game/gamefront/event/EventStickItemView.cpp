@@ -124,9 +124,11 @@ void EventStickItemView::onBuy() {
 }
 
 void EventStickItemView::countDown() {
-    countdown("countdown", [this] {
+    countdown("countdown", [this]() -> std::optional<double> {
         const int left = TimeUtils::localNow().time().msecsTo({23, 59});
         _tfTime.setText(left < 0 ? "即将刷新" : TimeUtils::toTimeString(left / 1000));
-        return left >= 0;
+        if (left >= 0)
+            return left;
+        return {};
     });
 }

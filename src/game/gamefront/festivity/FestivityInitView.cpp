@@ -72,9 +72,11 @@ void FestivityInitView::onClaimed() {
 }
 
 void FestivityInitView::countDown(double end) {
-    countdown("countdown", [this, end] {
+    countdown("countdown", [this, end]() -> std::optional<double> {
         const QString left = TimeUtils::getCountdownTime(end);
         _tfEndTime.setText(left.isEmpty() ? "活动已结束" : left);
-        return !left.isEmpty();
+        if (!left.isEmpty())
+            return end - TimeUtils::getClientTime();
+        return {};
     });
 }

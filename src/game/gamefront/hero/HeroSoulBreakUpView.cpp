@@ -30,6 +30,9 @@ void HeroSoulBreakUpView::close(const QString& type) {
 
 void HeroSoulBreakUpView::initHeroInfo() {
     hero = App::db->passport->getPlayerhero(request.heroId);
+    // An answer may take the hero away.
+    if (!hero)
+        return close();
     const auto quality = Looks::stageGradeOf(hero);
     const auto souls = App::db->passport->getSoul(hero->template_);
     const int owned = souls ? toInt(souls->amount) : 0;

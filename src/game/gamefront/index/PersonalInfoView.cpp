@@ -36,13 +36,13 @@ PersonalInfoView::PersonalInfoView() {
 void PersonalInfoView::init() {
     open();
     showMessage(*App::db->passport);
-    every("countdown", 1000, [this] { onTimeEvent(); });
-    onTimeEvent();
+    countdown("countdown", [this] { return onTimeEvent(); });
 }
 
 void PersonalInfoView::showMessage(const PassportVO& player) {
     const auto leader = player.getPlayerhero(player.stagefighter.value(0).text());
-    _imgPic.setSkin(leader ? leader->templateDict()->getIcon() : QString());
+    const auto record = leader ? leader->templateDict() : nullptr;
+    _imgPic.setSkin(record ? record->getIcon() : QString());
     _tfName.setText(player.name);
     _tfLv.setNumber(player.level);
     _tfLvNumber.setNumber(player.vip);
@@ -63,10 +63,10 @@ void PersonalInfoView::showMessage(const PassportVO& player) {
     _btnPieceSkill.setDisabled(player.level < fragmentLevel);
 }
 
-void PersonalInfoView::onTimeEvent() {
+std::optional<double> PersonalInfoView::onTimeEvent() {
     const auto player = App::db->passport;
     if (!player)
-        return;
+        return {};
     const QTime now = TimeUtils::localNow().time();
     const Refill stamina = refillOf(player->action, staminaCap, staminaPerHour, now);
     const Refill tokens = refillOf(player->token, tokenCap, tokensPerHour, now);
@@ -75,5 +75,6 @@ void PersonalInfoView::onTimeEvent() {
     _tftime3.setText(tokens.next);
     _tftime4.setText(tokens.full);
     if (player->action >= staminaCap && player->token >= tokenCap)
-        cancel("countdown");
+        return {};
+    return TimeUtils::HOUR - now.msecsSinceStartOfDay() % qint64(TimeUtils::HOUR);
 }

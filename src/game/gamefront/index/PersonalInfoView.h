@@ -11,5 +11,6 @@ public:
 
 private:
     void showMessage(const PassportVO& player);
-    void onTimeEvent();
+    /// The milliseconds to the next refill, while something is short of its cap.
+    std::optional<double> onTimeEvent();
 };

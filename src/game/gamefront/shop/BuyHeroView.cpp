@@ -42,7 +42,7 @@ void BuyHeroView::onBuyRender(EnrollCellUI& cell, const Ref<HeroEnrollVO>& kind)
 }
 
 void BuyHeroView::countDown(EnrollCellUI& cell, const Ref<HeroEnrollVO>& kind) {
-    countdown(kind->id, [this, &cell, kind] {
+    countdown(kind->id, [this, &cell, kind]() -> std::optional<double> {
         const PassportVO& player = *App::db->passport;
         const bool adviser = kind == HeroEnrollEnum::ADVISER();
         const double left = orZero(adviser ? player.adviser : player.wanli) * 1000 - TimeUtils::getClientTime();
@@ -52,7 +52,9 @@ void BuyHeroView::countDown(EnrollCellUI& cell, const Ref<HeroEnrollVO>& kind) {
         cell._mcBg.setVisible(!waiting);
         if (adviser)
             _mc1.setVisible(waiting && numberIn(player.enrolltimes, kind->id) <= 1);
-        return waiting;
+        if (waiting)
+            return left;
+        return {};
     });
 }
 

@@ -39,13 +39,15 @@ void EquipListItemView::showValues(const Ref<EquipVO>& equip) {
 }
 
 void EquipListItemView::countDown() {
-    countdown("countdown", [this] {
+    countdown("countdown", [this]() -> std::optional<double> {
         if (!_tfTime.visible() || !App::db->passport)
-            return false;
+            return {};
         const double expiry = numberIn(App::db->passport->equiptimeout, shownRow.id) * 1000;
         const double left = expiry - TimeUtils::getClientTime();
         _tfTime.setText(expiry <= 0 ? "尚未装备" : left < 0 ? "已过期" : TimeUtils::getCountdownTimeToString(left));
-        return expiry > 0 && left >= 0 && stage();
+        if (expiry > 0 && left >= 0 && stage())
+            return left;
+        return {};
     });
 }
 
