@@ -16,8 +16,8 @@ void letGo(qsizetype bytes) {
 }
 
 void handBack() {
-    // A few milliseconds when there is much to give back; a screen changing lets go of that much at most.
-    constexpr qsizetype worthIt = 8 << 20;
+    // A few milliseconds when there is much to give back, and a fight lets go of pictures all the time.
+    constexpr qsizetype worthIt = 16 << 20;
     if (sinceHandedBack < worthIt)
         return;
     sinceHandedBack = 0;
