@@ -106,6 +106,6 @@ void db_json(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(db_json)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(db_json)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

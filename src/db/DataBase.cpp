@@ -1,7 +1,6 @@
 #include "db/DataBase.h"
 
 #include "amf/Amf.h"
-#include "amf/Cycles.h"
 #include "base/Zlib.h"
 
 #include <unordered_set>
@@ -42,7 +41,14 @@ void release(const Value& root) {
 } // namespace
 
 DataBase::~DataBase() {
+    // What was made by hand is reached from the tables; what was read, also where the tables do not reach.
     release(contents());
+    for (const auto& weak : readObjects)
+        if (const auto object = weak.lock())
+            object->clear();
+    for (const auto& weak : readLists)
+        if (const auto list = weak.lock())
+            *list = {};
 }
 
 const AliasTable& DataBase::aliases() {
@@ -68,14 +74,23 @@ bool DataBase::load(QByteArrayView file) {
             return false;
         }
         setDataBase(root);
-        read = reader.nodes();
+        read = reader.takeNodes();
     } catch (const DecodeError&) {
         return false;
     }
-    // What the store passed over may hold itself in a cycle.
-    amf::Cycles passedOver;
-    passedOver.watch(std::exchange(read, {}), 0);
-    passedOver.collect();
+    // What the store passed over may hold itself in a cycle, which only emptying frees. Rather than look for such
+    // cycles now, in a second walk over all that was read, what outlives the reader is emptied when the store goes.
+    for (Value& node : read) {
+        if (node.isList() ? node.sharedList().use_count() == 1 : node.sharedObject().use_count() == 1)
+            node = {}; // nothing else holds it
+        else if (node.isList())
+            readLists.emplace_back(node.sharedList());
+        else
+            readObjects.emplace_back(node.sharedObject());
+    }
+    read = {};
+    std::erase_if(readObjects, [](const auto& weak) { return weak.expired(); });
+    std::erase_if(readLists, [](const auto& weak) { return weak.expired(); });
     return true;
 }
 

@@ -48,4 +48,7 @@ private:
     Value contents() const;
 
     Value objEntities = Value::object();
+    /// What the files read hold, and may hold in cycles that nothing else can reach.
+    std::vector<std::weak_ptr<Object>> readObjects;
+    std::vector<std::weak_ptr<Values>> readLists;
 };

@@ -21,6 +21,8 @@ public:
 
     /// Every object and list read so far. A cyclic graph is freed only if they are emptied, as Cycles does.
     std::vector<Value> nodes() const;
+    /// The same, handed over: the reader keeps them only until it goes.
+    std::vector<Value> takeNodes();
     /// Empties every object and list read so far, which frees their cycles. A failed read does so itself.
     void discard();
 

@@ -75,6 +75,16 @@ std::vector<Value> Graph::nodes() const {
     return all;
 }
 
+std::vector<Value> Graph::takeNodes() {
+    std::vector<Value> all;
+    all.reserve(allObjects.size() + allLists.size());
+    for (auto& object : std::exchange(allObjects, {}))
+        all.emplace_back(std::move(object));
+    for (auto& list : std::exchange(allLists, {}))
+        all.emplace_back(std::move(list));
+    return all;
+}
+
 void Graph::discard() {
     postponed.clear();
     for (const auto& object : allObjects)

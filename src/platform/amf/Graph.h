@@ -22,6 +22,8 @@ public:
     void complete();
 
     std::vector<Value> nodes() const;
+    /// The nodes, which this then no longer holds, nor discards.
+    std::vector<Value> takeNodes();
     void discard();
 
     /// Counts work that a reference of a byte or two can ask for again and again. Throws when it is too much.

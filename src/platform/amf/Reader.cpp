@@ -148,6 +148,10 @@ std::vector<Value> Reader::nodes() const {
     return state->graph.nodes();
 }
 
+std::vector<Value> Reader::takeNodes() {
+    return state->graph.takeNodes();
+}
+
 void Reader::discard() {
     state->graph.discard();
 }

@@ -1,5 +1,7 @@
 #include "assets/AssetRegistry.h"
 
+#include "base/Memory.h"
+
 void AssetRegistry::addLibrary(const std::shared_ptr<const AssetLibrary>& library) {
     for (const QString& name : library->names())
         if (!sources.contains(name))
@@ -14,7 +16,9 @@ QImage AssetRegistry::bitmap(const QString& name) {
     if (!library)
         return added.value(name);
     const QImage image = library->bitmap(name);
+    const qsizetype before = decoded.totalCost();
     decoded.insert(name, new QImage(image), image.sizeInBytes());
+    memory::letGo(before + image.sizeInBytes() - decoded.totalCost());
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "assets/BulkLoader.h"
 
 #include "base/Guard.h"
+#include "base/Memory.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -32,7 +33,9 @@ BulkLoader::Loaded BulkLoader::decode(const QString& address, const QByteArray& 
     const Loaded picture{decoded(file), file};
     if (picture.image.isNull())
         return {};
-    pictures.insert(address, new Loaded(picture), picture.image.sizeInBytes() + file.size());
+    const qsizetype before = pictures.totalCost(), cost = picture.image.sizeInBytes() + file.size();
+    pictures.insert(address, new Loaded(picture), cost);
+    memory::letGo(before + cost - pictures.totalCost());
     return picture;
 }
 

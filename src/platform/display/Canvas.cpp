@@ -1,5 +1,6 @@
 #include "display/Canvas.h"
 
+#include "base/Memory.h"
 #include "base/Number.h"
 #include "display/Blend.h"
 
@@ -223,6 +224,30 @@ QRectF Picture::visibleIn(const QRectF& target) const {
             shown.width() * scaleX, shown.height() * scaleY};
 }
 
+namespace {
+
+/// Frames for which a copy at a size may go unused before it goes: a breath passes through its sizes far more often.
+constexpr qint64 idleFrames = 300;
+
+} // namespace
+
+void PictureCache::nextFrame() {
+    // Copies of a figure that is no longer shown would otherwise stay until another's needed their room.
+    if (++frame % idleFrames == 0)
+        dropIdle();
+}
+
+void PictureCache::dropIdle() {
+    for (auto held = sized.begin(); held != sized.end();)
+        if (held->used < frame - idleFrames) {
+            sizedBytes -= held->image.sizeInBytes();
+            memory::letGo(held->image.sizeInBytes());
+            held = sized.erase(held);
+        } else {
+            ++held;
+        }
+}
+
 QImage PictureCache::getSized(const Key& key, const std::function<QImage()>& render) {
     if (const auto held = sized.find(key); held != sized.end()) {
         held->used = frame;
@@ -232,14 +257,7 @@ QImage PictureCache::getSized(const Key& key, const std::function<QImage()>& ren
     if (sizedBytes + bytes > sizedBudget) {
         // Only copies left unused for a while make room: taking the place of one in use would have both made again
         // and again.
-        constexpr qint64 idle = 300;
-        for (auto held = sized.begin(); held != sized.end();)
-            if (held->used < frame - idle) {
-                sizedBytes -= held->image.sizeInBytes();
-                held = sized.erase(held);
-            } else {
-                ++held;
-            }
+        dropIdle();
         if (sizedBytes + bytes > sizedBudget)
             return {};
     }
@@ -253,7 +271,9 @@ QImage PictureCache::get(const Key& key, const std::function<QImage()>& render) 
     if (const QImage* held = images.object(key))
         return *held;
     const QImage image = render();
+    const qsizetype before = images.totalCost();
     images.insert(key, new QImage(image), image.sizeInBytes());
+    memory::letGo(before + image.sizeInBytes() - images.totalCost());
     return image;
 }
 

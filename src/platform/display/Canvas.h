@@ -62,22 +62,25 @@ public:
         }
     };
 
-    void setBudget(qsizetype bytes) {
+    /// For the pictures, and apart from them for the copies at the sizes that a slight scaling passes through.
+    void setBudget(qsizetype bytes, qsizetype sizedBytes) {
         images.setMaxCost(bytes);
-        sizedBudget = bytes;
+        sizedBudget = sizedBytes;
     }
     QImage get(const Key& key, const std::function<QImage()>& render);
     /// A copy of a picture at one of the sizes that a slight scaling passes through, kept apart from the rest, which
     /// they would push out. Null where there is no room for it.
     QImage getSized(const Key& key, const std::function<QImage()>& render);
-    /// Copies unused for some frames may give way.
-    void nextFrame() { ++frame; }
+    /// Copies at sizes unused for some frames go.
+    void nextFrame();
 
 private:
     struct Sized {
         QImage image;
         qint64 used;
     };
+
+    void dropIdle();
 
     QCache<Key, QImage> images;
     QHash<Key, Sized> sized;

@@ -2,6 +2,7 @@
 
 #include "base/Checked.h"
 #include "base/Guard.h"
+#include "base/Memory.h"
 
 namespace {
 Checked<Runtime> running;
@@ -36,6 +37,7 @@ void Runtime::frame() {
     guarded([this] { onFrame(); });
     render.flush();
     sweep();
+    memory::handBack();
 }
 
 void Runtime::sweep() {

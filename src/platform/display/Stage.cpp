@@ -1,5 +1,6 @@
 #include "display/Stage.h"
 
+#include "base/Memory.h"
 #include "base/Number.h"
 #include "display/Blend.h"
 
@@ -114,8 +115,11 @@ Stage::Stage(int width, int height) {
 }
 
 void Stage::resized() {
-    constexpr qsizetype framesKept = 9, leastBudget = 24 << 20;
-    cache.setBudget(std::max<qsizetype>(leastBudget, toInt64(width() * height()) * 4 * framesKept));
+    // A screen's pictures take a few screens' worth; a breath's copies take some nine, for each of its figures
+    // passes through a score of sizes.
+    constexpr qsizetype framesKept = 5, leastBudget = 16 << 20, framesSized = 9, leastSized = 24 << 20;
+    const qsizetype frameBytes = toInt64(width() * height()) * 4;
+    cache.setBudget(std::max(leastBudget, frameBytes * framesKept), std::max(leastSized, frameBytes * framesSized));
     damage = rect().toRect();
     onResize();
 }
@@ -328,7 +332,11 @@ QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
     // A fade that has ended keeps its ends for a while: a pulse may start again.
     constexpr int keptFor = 30;
     std::erase_if(fadeEnds, [](FadeEnds& ends) {
-        return ends.node.expired() || (ends.overlap && ends.other.expired()) || ++ends.unused > keptFor;
+        const bool gone = ends.node.expired() || (ends.overlap && ends.other.expired()) || ++ends.unused > keptFor;
+        if (gone)
+            for (const QImage& end : ends.ends)
+                memory::letGo(end.sizeInBytes());
+        return gone;
     });
     return done;
 }

@@ -160,7 +160,7 @@ TEST_P(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     const auto smoothed = [&](double scale) { return drawn(scale, true, false); };
     const auto breathing = [&](double scale) { return drawn(scale, true, true); };
 
-    cache.setBudget(1 << 20);
+    cache.setBudget(1 << 20, 1 << 20);
     for (const double scale : {0.7, 0.71, 1.1})
         EXPECT_EQ(breathing(scale), copied(scale)) << scale;
     EXPECT_NE(copied(0.7), smoothed(0.7));
@@ -169,17 +169,26 @@ TEST_P(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     EXPECT_NE(breathing(2.5), copied(2.5));
 
     // Full: copies still in use keep their room, and what finds none is smoothed.
-    cache.setBudget(0);
+    cache.setBudget(0, 0);
     EXPECT_EQ(breathing(0.7), copied(0.7)) << "kept";
     EXPECT_EQ(breathing(0.8), smoothed(0.8)) << "no room";
     EXPECT_EQ(breathing(0.7), copied(0.7)) << "still kept";
     for (int frame = 0; frame < 301; ++frame)
         cache.nextFrame();
     breathing(0.71);
-    cache.setBudget(64 << 10);
+    cache.setBudget(64 << 10, 64 << 10);
     EXPECT_EQ(breathing(0.8), copied(0.8)) << "in the room of copies left unused";
-    cache.setBudget(0);
+    cache.setBudget(0, 0);
     EXPECT_EQ(breathing(0.71), copied(0.71)) << "used lately, so kept";
+
+    // A copy left unused goes even when no other asks for its room, so that its pixels are let go.
+    cache.setBudget(0, 1 << 20);
+    const QImage kept =
+        cache.getSized({.image = 1, .size = {8, 8}}, [] { return QImage(8, 8, QImage::Format_ARGB32); });
+    EXPECT_FALSE(kept.isDetached());
+    for (int frame = 0; frame < 600; ++frame)
+        cache.nextFrame();
+    EXPECT_TRUE(kept.isDetached());
 }
 
 TEST_P(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInEveryBand) {
