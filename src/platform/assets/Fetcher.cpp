@@ -9,8 +9,9 @@
 
 namespace {
 
+// Schemes are case-insensitive: "HTTP://host/" is as remote as "http://host/".
 bool isRemote(const QString& address) {
-    return address.startsWith("http://") || address.startsWith("https://");
+    return address.startsWith("http://", Qt::CaseInsensitive) || address.startsWith("https://", Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -61,6 +61,27 @@ TEST_F(Loading, ARequestThatTimesOutIsTriedOnceMoreAndNeverNamed) {
     EXPECT_EQ(reported, "a remote address");
 }
 
+TEST_F(Loading, ASchemeInCapitalsIsStillAnHttpRequest) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray asked;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QIODevice::readyRead, [&, socket] {
+            asked += socket->readAll();
+            if (asked.contains("\r\n\r\n"))
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nremote");
+        });
+    });
+    load(QString("HTTP://127.0.0.1:%1/ui/version").arg(server.serverPort()));
+    for (const QDeadlineTimer deadline(5000); got.isEmpty() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents();
+        runtime.frame();
+    }
+    EXPECT_TRUE(asked.startsWith("GET /ui/version HTTP/1.1")) << asked.toStdString();
+    EXPECT_EQ(got.join(' '), "remote");
+}
+
 TEST_F(Loading, AnImageShowsOnlyItsLatestSkinAndReportsFailure) {
     QImage red(4, 4, QImage::Format_RGB32);
     red.fill(Qt::red);
