@@ -230,7 +230,7 @@ private:
             putU29(*known << 1);
             return true;
         }
-        references.insert(address, quint32(written.size()));
+        references.insert(address, quint32(references.size()));
         written.push_back(value);
         return false;
     }
@@ -274,6 +274,7 @@ private:
     std::vector<Step> steps;
     QHash<QString, quint32> texts;
     QHash<const RecordType*, quint32> traits;
+    /// Each encoding numbers its own objects: an AMF 3 reference counts only what AMF 3 wrote.
     QHash<const void*, quint32> references;
     QHash<const void*, quint32> references0;
     /// The AMF 0 objects and lists written out so far, and those of them that are still open.

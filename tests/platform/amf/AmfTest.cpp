@@ -131,6 +131,27 @@ TEST(Amf, Amf0CarriesRecordsListsAndCyclesWithoutSwitching) {
     linkCopy->next = nullptr;
 }
 
+TEST(Amf, EachEncodingInOneWriterRefersToItsOwnObjects) {
+    // As a command's header is AMF 0 and its arguments switch to AMF 3.
+    const Value first = Value::object({{"n", "1"}}), second = Value::object({{"n", "2"}});
+    const Value header = Value::object({{"fmsVer", "v"}}), repeated = Value::list({first, second, first});
+    for (const bool amf3First : {false, true}) {
+        SCOPED_TRACE(amf3First ? "AMF 3, then AMF 0" : "AMF 0, then AMF 3");
+        amf::Writer writer;
+        amf3First ? writer.writeSwitched(repeated) : writer.writeAmf0(header);
+        writer.writeAmf0(Value::list({header, header}));
+        amf3First ? writer.writeAmf0(header) : writer.writeSwitched(repeated);
+        writer.writeAmf0(Value::list({second, second}));
+        amf::Reader reader(writer.bytes(), aliases());
+        QStringList read;
+        while (!reader.atEnd())
+            read << shown(reader.readAmf0());
+        const QString list = "[{n:'1'},{n:'2'},{n:'1'}]", pair = "[{fmsVer:'v'},{fmsVer:'v'}]";
+        EXPECT_EQ(read.join(' '), amf3First ? list + " " + pair + " {fmsVer:'v'} [{n:'2'},{n:'2'}]"
+                                            : "{fmsVer:'v'} " + pair + " " + list + " [{n:'2'},{n:'2'}]");
+    }
+}
+
 TEST(Amf, Amf0WritesAgainWhatLiesBeyondItsReferencesAndCutsSuchACycle) {
     Values many;
     for (int i = 0; i <= 0xffff; ++i)
