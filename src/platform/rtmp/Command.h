@@ -12,6 +12,7 @@ inline const QString failed = QStringLiteral("NetConnection.Connect.Failed");
 inline const QString rejected = QStringLiteral("NetConnection.Connect.Rejected");
 inline const QString closed = QStringLiteral("NetConnection.Connect.Closed");
 inline const QString callFailed = QStringLiteral("NetConnection.Call.Failed");
+inline const QString streamNotFound = QStringLiteral("NetStream.Play.StreamNotFound");
 } // namespace status
 
 enum class Encoding { Amf0, Amf3 };

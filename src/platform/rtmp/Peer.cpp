@@ -12,8 +12,19 @@ void Peer::answer(double transaction, const Value& result) {
 }
 
 void Peer::fail(double transaction, const QString& description) {
-    const Value fault = Value::object({{"level", "error"}, {"code", status::callFailed}, {"description", description}});
-    reply({.name = "_error", .transaction = transaction, .arguments = {fault}});
+    refuse(transaction, status::callFailed, description);
+}
+
+namespace {
+
+Value errorReport(const QString& code, const QString& description) {
+    return Value::object({{"level", "error"}, {"code", code}, {"description", description}});
+}
+
+} // namespace
+
+void Peer::refuse(double transaction, const QString& code, const QString& description) {
+    reply({.name = "_error", .transaction = transaction, .arguments = {errorReport(code, description)}});
 }
 
 void Peer::reply(Command answer) {
@@ -30,9 +41,17 @@ void Peer::invoke(const QString& method, const Values& arguments) {
 void Peer::onCommand(const Command& command) {
     if (isNonZero(command.transaction))
         waiting[command.transaction] = command.encoding;
-    // A relay or player asks for a stream before it plays; a server that has none to play still names one.
+    // A relay or player asks for a stream before it plays; a server that has none to play still names one, and then
+    // tells it that what it asks for is not there, in the forms that such tools read, so that they stop at once.
     if (connected && command.name == u"createStream")
         return answer(command.transaction, 1);
+    const auto missing = [&] { return "No such stream: " + command.arguments.value(0).text(); };
+    if (connected && (command.name == u"FCSubscribe" || command.name == u"getStreamLength"))
+        return refuse(command.transaction, status::streamNotFound, missing());
+    if (connected && command.name == u"play") {
+        waiting.erase(command.transaction);
+        return link.send({"onStatus", 0, nullptr, {errorReport(status::streamNotFound, missing())}}, command.encoding);
+    }
     if (connected)
         return called(command);
     if (command.name != u"connect")

@@ -6,7 +6,8 @@
 
 namespace rtmp {
 
-/// A server's end of one client's connection. It accepts the client's "connect" and "createStream" itself.
+/// A server's end of one client's connection. It accepts the client's "connect" and "createStream" itself, and answers
+/// a media player's asks for a stream as a server that has none.
 class Peer {
 public:
     /// Takes the socket over. Destroying the peer drops the connection, and any listener may do so.
@@ -23,6 +24,7 @@ public:
 
 private:
     void onCommand(const Command& command);
+    void refuse(double transaction, const QString& code, const QString& description);
     void reply(Command answer);
 
     Link link;

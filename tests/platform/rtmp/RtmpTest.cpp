@@ -98,37 +98,49 @@ TEST(RtmpProtocol, BadBytesThrow) {
     }
 }
 
-TEST(RtmpPeer, AnswersEachCallInItsOwnEncodingAndEchoesTheObjectEncoding) {
-    for (const Value& asked : {Value(), Value(0), Value(3)}) {
-        QTcpServer listener;
-        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-        QTcpSocket socket;
+/// A raw client on one end of a socket, a peer on the other.
+struct PeerLink {
+    PeerLink() {
+        EXPECT_TRUE(listener.listen(QHostAddress::LocalHost));
         socket.connectToHost(QHostAddress::LocalHost, listener.serverPort());
         runUntil([&] { return listener.hasPendingConnections(); });
-        Peer peer(listener.nextPendingConnection(), AliasTable());
-        Lifetime test;
-        peer.called.connect(test, [&](const Command& call) { peer.answer(call.transaction, call.arguments.value(0)); });
+        peer = std::make_unique<Peer>(listener.nextPendingConnection(), AliasTable());
+        peer->called.connect(test, [&](const Command& call) {
+            called << call.name;
+            peer->answer(call.transaction, call.arguments.value(0));
+        });
+    }
+    void hear(size_t count) {
+        runUntil([&] {
+            socket.write(client.takeOutput());
+            client.receive(socket.readAll());
+            while (const auto command = client.next())
+                heard.push_back(*command);
+            return heard.size() >= count;
+        });
+    }
 
+    QTcpServer listener;
+    QTcpSocket socket;
+    std::unique_ptr<Peer> peer;
+    Protocol client{Side::Client, {}};
+    std::vector<Command> heard;
+    QStringList called;
+    Lifetime test;
+};
+
+TEST(RtmpPeer, AnswersEachCallInItsOwnEncodingAndEchoesTheObjectEncoding) {
+    for (const Value& asked : {Value(), Value(0), Value(3)}) {
+        PeerLink link;
         const Value properties = Value::object({{"app", "zendrik"}});
         if (!asked.isNothing())
             properties.set("objectEncoding", asked);
-        Protocol client(Side::Client, {});
-        client.send({"connect", 1, properties, {}}, Encoding::Amf0);
-        client.send({"echo", 2, nullptr, {"zero"}}, Encoding::Amf0);
-        client.send({"echo", 3, nullptr, {"three"}}, Encoding::Amf3);
-        std::vector<Command> heard;
-        const auto hear = [&](size_t count) {
-            runUntil([&] {
-                socket.write(client.takeOutput());
-                client.receive(socket.readAll());
-                while (const auto command = client.next())
-                    heard.push_back(*command);
-                return heard.size() >= count;
-            });
-        };
-        hear(3);
-        peer.invoke("callback", {"push"});
-        hear(4);
+        link.client.send({"connect", 1, properties, {}}, Encoding::Amf0);
+        link.client.send({"echo", 2, nullptr, {"zero"}}, Encoding::Amf0);
+        link.client.send({"echo", 3, nullptr, {"three"}}, Encoding::Amf3);
+        link.hear(3);
+        link.peer->invoke("callback", {"push"});
+        link.hear(4);
 
         const Encoding objects = asked == Value(3) ? Encoding::Amf3 : Encoding::Amf0;
         const std::tuple<QString, Encoding, Value> expected[] = {{"_result", Encoding::Amf0, asked.toInt()},
@@ -136,7 +148,7 @@ TEST(RtmpPeer, AnswersEachCallInItsOwnEncodingAndEchoesTheObjectEncoding) {
                                                                  {"_result", Encoding::Amf3, "three"},
                                                                  {"callback", objects, "push"}};
         for (int i = 0; const auto& [name, encoding, value] : expected) {
-            const Command& command = heard.at(i++);
+            const Command& command = link.heard.at(i++);
             SCOPED_TRACE(asked.toString().toStdString() + " " + name.toStdString());
             EXPECT_EQ(command.name, name);
             EXPECT_EQ(command.encoding == Encoding::Amf3, encoding == Encoding::Amf3);
@@ -144,6 +156,34 @@ TEST(RtmpPeer, AnswersEachCallInItsOwnEncodingAndEchoesTheObjectEncoding) {
             EXPECT_EQ(got.toString(), value.toString());
         }
     }
+}
+
+TEST(RtmpPeer, TellsAMediaPlayerThatThereIsNoStreamInTheFormsItReads) {
+    PeerLink link;
+    // As a player pulling stream "s" asks, all in AMF 0.
+    link.client.send({"connect", 1, Value::object({{"app", "zendrik"}}), {}}, Encoding::Amf0);
+    link.client.send({"createStream", 2, nullptr, {}}, Encoding::Amf0);
+    link.client.send({"FCSubscribe", 3, nullptr, {"s"}}, Encoding::Amf0);
+    link.client.send({"getStreamLength", 4, nullptr, {"s"}}, Encoding::Amf0);
+    link.client.send({"play", 0, nullptr, {"s", -2000}}, Encoding::Amf0);
+    link.hear(5);
+
+    QStringList answers;
+    for (const Command& command : link.heard) {
+        EXPECT_EQ(command.encoding, Encoding::Amf0);
+        const Value report = command.arguments.value(0);
+        answers << QString("%1 %2 %3")
+                       .arg(command.name, toText(command.transaction),
+                            report.isObject() ? report["code"].text() : report.toString());
+        if (command.transaction > 2) {
+            EXPECT_EQ(report["level"].text(), "error");
+            EXPECT_EQ(report["description"].text(), "No such stream: s");
+        }
+    }
+    EXPECT_EQ(answers.join('\n'), "_result 1 NetConnection.Connect.Success\n_result 2 1\n"
+                                  "_error 3 NetStream.Play.StreamNotFound\n_error 4 NetStream.Play.StreamNotFound\n"
+                                  "onStatus 0 NetStream.Play.StreamNotFound");
+    EXPECT_TRUE(link.called.isEmpty()) << link.called.join(' ').toStdString();
 }
 
 class RtmpClient : public testing::Test {
