@@ -3,6 +3,9 @@
 #include "support/Printing.h"
 #include "support/SampleData.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,21 @@ TEST(SampleArt, TheClientReadsEverySkinAtItsListedSize) {
         EXPECT_EQ(read.take(cells[0]), QSize(sides[0].toInt(), sides[1].toInt() * frames)) << qPrintable(line);
     }
     EXPECT_TRUE(read.isEmpty());
+}
+
+TEST(SampleArt, TheLibrariesComeOutTheSameOnEveryRun) {
+    // The skins are drawn on many threads; what one thread does may not change what another draws.
+    const QTemporaryDir again;
+    QProcess drawing;
+    drawing.start(QCoreApplication::applicationDirPath() + "/pack-skins", {again.path()});
+    ASSERT_TRUE(drawing.waitForFinished(120'000));
+    ASSERT_EQ(drawing.exitCode(), 0) << drawing.readAllStandardError().toStdString();
+    for (const QString file : {"comp", "index", "dialog", "battle"}) {
+        const QString path = "ui/assets/" + file + ".swf";
+        QFile copy(again.filePath(path));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(copy.readAll() == packFile(path)) << qPrintable(path);
+    }
 }
 
 TEST(SampleArt, ASkinKeepsItsColoursAndTransparency) {

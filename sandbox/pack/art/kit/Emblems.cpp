@@ -17,7 +17,10 @@ QImage restyledEmoji(const QString& motif, QColor colour) {
     font.setPixelSize(109); // the one size that the font holds
     Canvas canvas(160, 160);
     canvas->setFont(font);
-    canvas->drawText(canvas.area(), Qt::AlignCenter, motif);
+    {
+        const auto held = holdFonts();
+        canvas->drawText(canvas.area(), Qt::AlignCenter, motif);
+    }
     const QImage flat = cropped(canvas.done()).scaled(180, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QImage aged = colour.isValid() ? toned(flat, colour, .85) : toned(flat, mix(bronze, gold, .3), .3);
     return outlined(embossed(padded(mottled(aged, .12), 2), 9, .7), 2);

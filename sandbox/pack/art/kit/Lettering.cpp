@@ -1,6 +1,7 @@
 #include "kit/Lettering.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
 
 namespace art {
 namespace {
@@ -25,7 +26,13 @@ QImage face(Canvas& canvas, const Path& shape, double weight, QColor colour) {
 
 } // namespace
 
+std::unique_lock<std::mutex> holdFonts() {
+    static std::mutex fonts;
+    return std::unique_lock(fonts);
+}
+
 Path glyphs(const QString& text, double size) {
+    const auto held = holdFonts();
     constexpr int drawnSize = 100;
     const QFont font = brushFont(drawnSize);
     Path result;
@@ -85,12 +92,29 @@ QImage digitStrip(const QString& characters, QSize cell, QColor colour) {
 }
 
 QImage prose(const QString& text, int width, int size, QColor colour) {
+    // Filled as outlines, as every other lettering is, so that no glyph that a thread rendered before plays a part.
+    auto held = holdFonts();
     const QFont font = brushFont(size);
-    const QRect needed = QFontMetrics(font).boundingRect(0, 0, width, 0, Qt::TextWordWrap, text);
-    Canvas canvas(width, needed.height());
-    canvas->setFont(font);
-    canvas->setPen(colour);
-    canvas->drawText(canvas.area(), Qt::TextWordWrap, text);
+    // A layout breaks only at a line separator, where drawn text broke at a new line too.
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    Path shape;
+    shape.setFillRule(Qt::WindingFill);
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height});
+        shape.addText(0, height + line.ascent(), font,
+                      layout.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed());
+        height += line.height();
+    }
+    layout.endLayout();
+    held.unlock();
+    Canvas canvas(width, std::ceil(height));
+    canvas.fill(shape, colour);
     return outlined(canvas.done(), 1);
 }
 

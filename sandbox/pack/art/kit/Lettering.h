@@ -2,6 +2,8 @@
 
 #include "kit/Canvas.h"
 
+#include <mutex>
+
 namespace art {
 
 struct Letters {
@@ -11,6 +13,9 @@ struct Letters {
     QColor edge{0x2a, 0x10, 0x08};
 };
 
+/// Held while a font is asked for outlines, sizes or a drawing. The art is drawn on many threads, and fonts asked on
+/// several at once gave outlines that differed a little from one build to the next.
+[[nodiscard]] std::unique_lock<std::mutex> holdFonts();
 /// The outlines of brush characters; lines are centred on x = 0 and the first stands on y = 0.
 Path glyphs(const QString& text, double size);
 /// The same, as large as fits and centred in the area.
