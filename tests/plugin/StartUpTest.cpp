@@ -203,6 +203,25 @@ TEST_F(StartUp, MaintenanceBarsEntryAndShowsItsNotice) {
     EXPECT_FALSE(ui.canTap("ServerView._btnGame") || ui.canTap("ServerView._btnSelect"));
 }
 
+TEST_F(StartUp, TheExitDialogTakesTheKeyboardFromTheLoginAndGivesItBack) {
+    launch();
+    ui.untilShown(tapToLogIn);
+    ui.tap("SplashScreen");
+    const QString name = ui.text("LoginView._tfUser");
+    ui.tap("LoginView._tfUser");
+    ui.key(Qt::Key_Escape);
+    ui.rest();
+    ASSERT_TRUE(ui.canTap("ExitView.cancel"));
+    EXPECT_FALSE(services.stage->focus());
+    for (const QChar typed : QString("abc"))
+        services.stage->key({Qt::Key_unknown, {}, typed});
+    ui.tap("ExitView.cancel");
+    ui.rest();
+    EXPECT_EQ(ui.text("LoginView._tfUser"), name);
+    services.stage->key({Qt::Key_unknown, {}, "d"});
+    EXPECT_EQ(ui.text("LoginView._tfUser"), name + "d");
+}
+
 TEST_F(StartUp, ALostLinkLeadsBackToTheTap) {
     playGrownRole();
     server.dropLinks();
