@@ -13,6 +13,7 @@
 #include "routes/index.h"
 #include "routes/shop.h"
 #include "support/GameTest.h"
+#include "utils/ComponentUtils.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -232,15 +233,49 @@ TEST_F(StartUp, ALostLinkLeadsBackToTheTap) {
     EXPECT_TRUE(App::db->passport);
 }
 
-TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
+TEST_F(StartUp, WithATokenALostLinkOrATimeoutConnectsAgainWithItUntilTheServerRefusesIt) {
+    const auto logins = [&] {
+        return std::ranges::count(server.calls, QString("passport.login"), &sandbox::Request::name);
+    };
     launchOn(sandbox::grownServer);
     ui.rest();
+    open<BuyHeroView>();
     server.dropLinks();
+    edit([](sandbox::Turn& turn) { turn.player().level = 61; });
     ui.untilShown(linkLost);
     ui.tap("AlertView.ok");
     ui.rest();
     // The page that handed the token over owns the login.
     EXPECT_FALSE(ui.shows(tapToLogIn));
+    EXPECT_EQ(logins(), 2);
+    EXPECT_FALSE(isOpen<BuyHeroView>());
+    ASSERT_TRUE(App::db->passport);
+    EXPECT_EQ(player().level, 61);
+
+    server.hold("player.ping");
+    pauseAndResume();
+    ui.untilShown("服务器连接超时，请重新登录游戏", 10'100);
+    server.release();
+    ui.tap("AlertView.ok");
+    ui.rest();
+    EXPECT_EQ(logins(), 3);
+    EXPECT_TRUE(App::db->passport);
+
+    server.dropLinks();
+    ui.untilShown(linkLost);
+    server.refuseNext("passport.login", 3);
+    ui.tap("AlertView.ok");
+    ui.rest();
+    EXPECT_FALSE(App::db->passport);
+    EXPECT_TRUE(ui.shows(ComponentUtils::getErrorMessage("passport_login.3")));
+    EXPECT_FALSE(exitCode);
+    ui.tap("AlertView.ok");
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(StartUp, WithATokenTheExitDialogChangesServer) {
+    launchOn(sandbox::grownServer);
+    ui.rest();
     ui.key(Qt::Key_Escape);
     ui.tap("ExitView._btnServer");
     ui.rest();
