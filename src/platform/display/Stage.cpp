@@ -288,7 +288,7 @@ void Stage::cover(Node& window) {
     if (takes)
         onEndComposition(Composition::Commit);
     std::erase_if(covers, [](const Cover& cover) { return cover.window.expired(); });
-    auto found = std::ranges::find_if(covers, [&](const Cover& cover) { return cover.window.lock().get() == &window; });
+    auto found = coverOf(window);
     if (found == covers.end())
         found = covers.insert(covers.end(), {window.weak_from_this(), {}});
     if (takes && focused.lock() == field) {
@@ -298,8 +298,7 @@ void Stage::cover(Node& window) {
 }
 
 void Stage::uncover(const Node& window) {
-    const auto found =
-        std::ranges::find_if(covers, [&](const Cover& cover) { return cover.window.lock().get() == &window; });
+    const auto found = coverOf(window);
     if (found == covers.end())
         return;
     const auto taken = std::move(found->taken);
@@ -314,8 +313,12 @@ void Stage::uncover(const Node& window) {
         else
             next = field;
     }
-    if (next && !focused.lock() && showing(*next))
+    if (next && !focus() && showing(*next))
         moveFocus(next, true);
+}
+
+std::vector<Stage::Cover>::iterator Stage::coverOf(const Node& window) {
+    return std::ranges::find_if(covers, [&](const Cover& cover) { return cover.window.lock().get() == &window; });
 }
 
 Stage::Cover* Stage::coverOver(const Node& node) {

@@ -140,6 +140,7 @@ private:
         /// The fields that it took the keyboard from, or that asked for it beneath, the latest last.
         std::vector<std::weak_ptr<Node>> taken;
     };
+    std::vector<Cover>::iterator coverOf(const Node& window);
     /// The topmost cover on the stage that lies over the node, if any.
     Cover* coverOver(const Node& node);
     void moveFocus(const std::shared_ptr<Node>& node, bool byCover);
