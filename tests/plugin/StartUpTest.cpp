@@ -13,6 +13,7 @@
 #include "routes/index.h"
 #include "routes/shop.h"
 #include "support/GameTest.h"
+#include "utils/ComponentUtils.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -203,6 +204,25 @@ TEST_F(StartUp, MaintenanceBarsEntryAndShowsItsNotice) {
     EXPECT_FALSE(ui.canTap("ServerView._btnGame") || ui.canTap("ServerView._btnSelect"));
 }
 
+TEST_F(StartUp, TheExitDialogTakesTheKeyboardFromTheLoginAndGivesItBack) {
+    launch();
+    ui.untilShown(tapToLogIn);
+    ui.tap("SplashScreen");
+    const QString name = ui.text("LoginView._tfUser");
+    ui.tap("LoginView._tfUser");
+    ui.key(Qt::Key_Escape);
+    ui.rest();
+    ASSERT_TRUE(ui.canTap("ExitView.cancel"));
+    EXPECT_FALSE(services.stage->focus());
+    for (const QChar typed : QString("abc"))
+        services.stage->key({Qt::Key_unknown, {}, typed});
+    ui.tap("ExitView.cancel");
+    ui.rest();
+    EXPECT_EQ(ui.text("LoginView._tfUser"), name);
+    services.stage->key({Qt::Key_unknown, {}, "d"});
+    EXPECT_EQ(ui.text("LoginView._tfUser"), name + "d");
+}
+
 TEST_F(StartUp, ALostLinkLeadsBackToTheTap) {
     playGrownRole();
     server.dropLinks();
@@ -213,15 +233,49 @@ TEST_F(StartUp, ALostLinkLeadsBackToTheTap) {
     EXPECT_TRUE(App::db->passport);
 }
 
-TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
+TEST_F(StartUp, WithATokenALostLinkOrATimeoutConnectsAgainWithItUntilTheServerRefusesIt) {
+    const auto logins = [&] {
+        return std::ranges::count(server.calls, QString("passport.login"), &sandbox::Request::name);
+    };
     launchOn(sandbox::grownServer);
     ui.rest();
+    open<BuyHeroView>();
     server.dropLinks();
+    edit([](sandbox::Turn& turn) { turn.player().level = 61; });
     ui.untilShown(linkLost);
     ui.tap("AlertView.ok");
     ui.rest();
     // The page that handed the token over owns the login.
     EXPECT_FALSE(ui.shows(tapToLogIn));
+    EXPECT_EQ(logins(), 2);
+    EXPECT_FALSE(isOpen<BuyHeroView>());
+    ASSERT_TRUE(App::db->passport);
+    EXPECT_EQ(player().level, 61);
+
+    server.hold("player.ping");
+    pauseAndResume();
+    ui.untilShown("服务器连接超时，请重新登录游戏", 10'100);
+    server.release();
+    ui.tap("AlertView.ok");
+    ui.rest();
+    EXPECT_EQ(logins(), 3);
+    EXPECT_TRUE(App::db->passport);
+
+    server.dropLinks();
+    ui.untilShown(linkLost);
+    server.refuseNext("passport.login", 3);
+    ui.tap("AlertView.ok");
+    ui.rest();
+    EXPECT_FALSE(App::db->passport);
+    EXPECT_TRUE(ui.shows(ComponentUtils::getErrorMessage("passport_login.3")));
+    EXPECT_FALSE(exitCode);
+    ui.tap("AlertView.ok");
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(StartUp, WithATokenTheExitDialogChangesServer) {
+    launchOn(sandbox::grownServer);
+    ui.rest();
     ui.key(Qt::Key_Escape);
     ui.tap("ExitView._btnServer");
     ui.rest();

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "display/Runtime.h"
 #include "display/Shape.h"
+#include "display/Stage.h"
 
 namespace {
 
@@ -28,23 +29,33 @@ void DialogManager::show(Dialog& dialog, bool closeOther) {
         for (const auto& other : std::vector(plain.children()))
             if (other.get() != &dialog && other->parent() == &plain)
                 static_cast<Dialog&>(*other).close();
+    const bool wasPopup = dialog.parent() == modal.get();
     plain.addChild(dialog);
+    if (wasPopup)
+        uncovered(dialog);
     panelsChanged();
 }
 
 void DialogManager::popup(Dialog& dialog, bool closeOther) {
-    if (closeOther)
-        removePopups(&dialog);
     if (std::exchange(maskFadingOut, false) || !modal->parent())
         Runtime::current().tweens.to(life, mask, 0.3, {.alpha = 1});
     mask.raise();
     addChild(*modal);
     modal->addChild(dialog);
+    // The fields beneath are out of reach behind the mask, and so out of the keyboard's.
+    if (Stage* root = stage())
+        root->cover(dialog);
+    // After the cover, or the others would hand the keyboard back on their way out.
+    if (closeOther)
+        removePopups(&dialog);
     popupsChanged();
 }
 
 void DialogManager::close(Dialog& dialog) {
+    const bool wasPopup = dialog.parent() == modal.get();
     dialog.removeFromParent();
+    if (wasPopup)
+        uncovered(dialog);
     settleMask();
 }
 
@@ -69,8 +80,15 @@ Dialog* DialogManager::topPopup() const {
 
 void DialogManager::removePopups(const Node* except) {
     for (const auto& child : std::vector(modal->children()))
-        if (child.get() != &mask && child.get() != except)
+        if (child.get() != &mask && child.get() != except && child->parent() == modal.get()) {
             child->removeFromParent();
+            uncovered(*child);
+        }
+}
+
+void DialogManager::uncovered(const Node& popup) {
+    if (Stage* root = stage())
+        root->uncover(popup);
 }
 
 void DialogManager::settleMask() {

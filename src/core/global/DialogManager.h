@@ -27,6 +27,8 @@ public:
 
 private:
     void removePopups(const Node* except);
+    /// A popup left: the field beneath may have the keyboard back.
+    void uncovered(const Node& popup);
     void settleMask();
 
     Node& plain;

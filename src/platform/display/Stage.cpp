@@ -107,6 +107,32 @@ QRect boundsWithin(const std::vector<QRect>& pieces, const QRect& area) {
     return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+/// Whether `upper` is painted after `lower`, and apart from it.
+bool paintsOver(const Node& upper, const Node& lower) {
+    const auto line = [](const Node& node) {
+        std::vector<const Node*> fromRoot;
+        for (const Node* at = &node; at; at = at->parent())
+            fromRoot.insert(fromRoot.begin(), at);
+        return fromRoot;
+    };
+    const auto up = line(upper), low = line(lower);
+    const auto [a, b] = std::ranges::mismatch(up, low);
+    if (a == up.begin() || a == up.end() || b == low.end())
+        return false;
+    const auto& siblings = (*std::prev(a))->children();
+    const auto place = [&](const Node* child) {
+        return std::ranges::find_if(siblings, [child](const auto& sibling) { return sibling.get() == child; });
+    };
+    return place(*a) > place(*b);
+}
+
+bool showing(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (!at->visible())
+            return false;
+    return true;
+}
+
 } // namespace
 
 Stage::Stage(int width, int height) {
@@ -234,16 +260,76 @@ Focusable* Stage::focus() const {
 void Stage::setFocus(Node* node) {
     if (focused.lock().get() == node)
         return;
+    if (Cover* over = node ? coverOver(*node) : nullptr) {
+        std::erase_if(over->taken, [node](const auto& field) { return field.lock().get() == node; });
+        over->taken.push_back(node->weak_from_this());
+        return;
+    }
     if (focus())
         onEndComposition(Composition::Commit);
-    const auto before = std::exchange(focused, node ? node->weak_from_this() : std::weak_ptr<Node>()).lock();
-    if (before.get() == node)
+    moveFocus(node ? node->shared_from_this() : nullptr, false);
+}
+
+void Stage::moveFocus(const std::shared_ptr<Node>& node, bool byCover) {
+    const auto before = std::exchange(focused, node).lock();
+    if (before == node)
         return;
     if (auto* loser = dynamic_cast<Focusable*>(before.get()))
-        loser->focusChanged(false);
-    if (auto* winner = dynamic_cast<Focusable*>(node))
-        winner->focusChanged(true);
+        loser->focusChanged(false, byCover);
+    if (auto* winner = dynamic_cast<Focusable*>(node.get()))
+        winner->focusChanged(true, byCover);
     onFocusMove();
+}
+
+void Stage::cover(Node& window) {
+    const auto field = focused.lock();
+    const bool takes = focus() && paintsOver(window, *field);
+    // What the field holds is final before it loses the keyboard.
+    if (takes)
+        onEndComposition(Composition::Commit);
+    std::erase_if(covers, [](const Cover& cover) { return cover.window.expired(); });
+    auto found = coverOf(window);
+    if (found == covers.end())
+        found = covers.insert(covers.end(), {window.weak_from_this(), {}});
+    if (takes && focused.lock() == field) {
+        found->taken.push_back(field);
+        moveFocus(nullptr, true);
+    }
+}
+
+void Stage::uncover(const Node& window) {
+    const auto found = coverOf(window);
+    if (found == covers.end())
+        return;
+    const auto taken = std::move(found->taken);
+    covers.erase(found);
+    std::shared_ptr<Node> next;
+    for (const auto& held : taken) {
+        const auto field = held.lock();
+        if (!field || !contains(*field))
+            continue;
+        if (Cover* over = coverOver(*field))
+            over->taken.push_back(field);
+        else
+            next = field;
+    }
+    if (next && !focus() && showing(*next))
+        moveFocus(next, true);
+}
+
+std::vector<Stage::Cover>::iterator Stage::coverOf(const Node& window) {
+    return std::ranges::find_if(covers, [&](const Cover& cover) { return cover.window.lock().get() == &window; });
+}
+
+Stage::Cover* Stage::coverOver(const Node& node) {
+    Cover* top = nullptr;
+    for (Cover& cover : covers) {
+        const auto window = cover.window.lock();
+        if (window && contains(*window) && paintsOver(*window, node) &&
+            (!top || paintsOver(*window, *top->window.lock())))
+            top = &cover;
+    }
+    return top;
 }
 
 QRegion Stage::takeDamage() {

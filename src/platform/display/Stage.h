@@ -11,7 +11,8 @@
 class Focusable {
 public:
     virtual ~Focusable() = default;
-    virtual void focusChanged(bool focused) = 0;
+    /// `byCover` when a modal window takes the keyboard away for a while, or gives it back: the player did not move it.
+    virtual void focusChanged(bool focused, bool byCover) = 0;
     /// True if it used the key.
     virtual bool key(const KeyEvent& event) = 0;
     /// From the input method: text that is final, and text still being composed with the caret at `caretInPending`
@@ -68,7 +69,13 @@ public:
     bool claimDrag() { return !std::exchange(dragClaimed, true); }
 
     Focusable* focus() const;
+    /// A field beneath a cover waits for the keyboard until nothing covers it.
     void setFocus(Node* node);
+    /// A modal window: the fields beneath it give up the keyboard while it stays, as a hidden field does, so that keys
+    /// and the input method's window do not reach what the player cannot see. The one that held it has it back once
+    /// no cover lies over it, after uncover().
+    void cover(Node& window);
+    void uncover(const Node& window);
 
     bool needsPaint() const { return dirty || dirtyBelow || !damage.isEmpty(); }
     /// What changed since the last call.
@@ -128,8 +135,19 @@ private:
     /// Nodes whose opacity alone changed since the last paint.
     std::vector<std::weak_ptr<Node>> fading;
     std::vector<FadeEnds> fadeEnds;
+    struct Cover {
+        std::weak_ptr<Node> window;
+        /// The fields that it took the keyboard from, or that asked for it beneath, the latest last.
+        std::vector<std::weak_ptr<Node>> taken;
+    };
+    std::vector<Cover>::iterator coverOf(const Node& window);
+    /// The topmost cover on the stage that lies over the node, if any.
+    Cover* coverOver(const Node& node);
+    void moveFocus(const std::shared_ptr<Node>& node, bool byCover);
+
     Chain pressed, hovered;
     std::weak_ptr<Node> focused;
+    std::vector<Cover> covers;
     QPointF lastPosition;
     bool tapCancelled = false, dragClaimed = false;
 };

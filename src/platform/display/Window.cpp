@@ -34,6 +34,15 @@ Window::Window(Runtime& runtime, Stage& stage) : runtime(runtime), stage(stage) 
     });
 }
 
+QSize firstWindowSize(QSize stage, QSize room) {
+    if (room.height() > 1200)
+        return stage.scaled(room * 0.75, Qt::KeepAspectRatio);
+    // A window larger than the screen hides its edges, and with them the close buttons of the screens.
+    if (stage.width() > room.width() || stage.height() > room.height())
+        return stage.scaled(room, Qt::KeepAspectRatio);
+    return stage;
+}
+
 void Window::schedule() {
     const auto wait = stage.needsPaint() ? 0 : runtime.nextWork();
     if (!wait)

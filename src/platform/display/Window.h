@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <QWindow>
 
+/// The stage's shape, as large as the stage within the screen's free area `room`, or larger on a screen with room to
+/// spare.
+QSize firstWindowSize(QSize stage, QSize room);
+
 /// Shows a stage on the desktop: feeds it input and runs frames, but only while there is something to do.
 class Window final : public QWindow {
 public:

@@ -119,7 +119,7 @@ void TextInput::paint(const Canvas& canvas) const {
     });
 }
 
-void TextInput::focusChanged(bool hasFocus) {
+void TextInput::focusChanged(bool hasFocus, bool byCover) {
     if (std::exchange(focused, hasFocus) == hasFocus)
         return;
     composing.clear();
@@ -130,12 +130,12 @@ void TextInput::focusChanged(bool hasFocus) {
     reshape();
     if (focused)
         moveCaret(caret, false);
-    if (onFocus)
+    if (onFocus && !byCover)
         onFocus(focused);
 }
 
 void TextInput::removedFromStage() {
-    focusChanged(false);
+    focusChanged(false, false);
 }
 
 void TextInput::moveCaret(int position, bool selecting) {

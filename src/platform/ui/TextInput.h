@@ -39,6 +39,7 @@ public:
     std::function<void()> onChange;
     /// Enter was pressed in a one-line input.
     std::function<void()> onEnter;
+    /// The player moved the keyboard to the field or away from it; a modal window that covers it for a while does not.
     std::function<void(bool focused)> onFocus;
 
     const QString& text() const { return props.text; }
@@ -50,7 +51,7 @@ public:
     void scrollToEnd() { bar.jumpTo(bar.max()); }
     QString shownText() const override { return content().text; }
 
-    void focusChanged(bool focused) override;
+    void focusChanged(bool focused, bool byCover) override;
     bool key(const KeyEvent& event) override;
     void compose(const QString& committed, const QString& pending, int caretInPending,
                  const QList<QTextLayout::FormatRange>& marks) override;

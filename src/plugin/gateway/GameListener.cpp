@@ -45,7 +45,8 @@ UserConfig readUserConfig(const QString& json) {
 
 } // namespace
 
-GameListener::GameListener(Stage& stage, const Host& host) : stage(stage), host(host) {
+GameListener::GameListener(Stage& stage, const Host& host)
+    : restart([] { App::events->dispatch(SDKEvent::USER_LOGOUT_COMPLETE); }), stage(stage), host(host) {
     uncaughtErrors().connect(
         life, [](const QString& what) { App::log->error(what.isEmpty() ? "未知错误: " : "未捕捉的错误: ", what); });
     stage.on(Pointer::Click, life, [](const PointerEvent& event) {
@@ -153,7 +154,7 @@ void GameListener::onLinkLost() {
 
 void GameListener::alertAndLogOut(const QString& message) {
     // Replaces the other popups: an earlier alert of this kind, and a busy cover that no answer will lift.
-    App::dialog->alert(message, {life, [] { App::events->dispatch(SDKEvent::USER_LOGOUT_COMPLETE); }}, true);
+    App::dialog->alert(message, {life, [this] { restart(); }}, true);
 }
 
 void GameListener::onObtainTip() {

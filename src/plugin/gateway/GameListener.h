@@ -22,6 +22,8 @@ public:
 
     /// The link closed, or never opened.
     void onLinkLost();
+    /// Once the player has confirmed that the link is gone: the start-up begins again, after a logout unless set.
+    std::function<void()> restart;
 
 private:
     void onUpdateCache(const Value& delta);

@@ -83,6 +83,8 @@ void Gateway::onUIComplete() {
     App::events->add(SDKEvent::USER_RESELECT_SERVER, life, [this] { onReselectServer(); });
     if (!Config::token.isEmpty()) {
         hasAccount = true;
+        // Nothing here logged in but the page, so after a lost link its token is the way back in.
+        listener->restart = [this] { onTokenRestart(); };
         return onCacheInitComplete([this] { initConnection(); });
     }
     App::events->add(SDKEvent::SDK_INIT_COMPLETE, attempt, [this] { onSDKInit(); });
@@ -273,6 +275,13 @@ void Gateway::placeConsole() {
     // has room on the main screen alone: on the others it would stand over their titles, plates and tabs.
     const bool room = !console->folded() || dynamic_cast<GameFrontView*>(App::dialog->topPanel());
     console->setVisible(console->connection && App::db->passport && !App::dialog->topPopup() && room);
+}
+
+void Gateway::onTokenRestart() {
+    App::log->info("重新连接");
+    cleanSDK();
+    showStatus("正在进入服务器...");
+    initConnection();
 }
 
 void Gateway::onReselectServer() {

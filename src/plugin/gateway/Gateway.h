@@ -47,6 +47,7 @@ private:
     void showDeveloperTools();
     void placeConsole();
     void homeConsole();
+    void onTokenRestart();
     void onReselectServer();
     void cleanSDK();
     void dropConnection();

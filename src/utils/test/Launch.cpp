@@ -35,8 +35,9 @@ int launch(int argc, char** argv, const std::function<std::shared_ptr<Test>(Host
     services.stage->parameters = parameters;
     Window window(services.runtime, *services.stage);
     window.setTitle(QGuiApplication::applicationName());
-    if (const QSize room = window.screen()->availableSize(); room.height() > 1200)
-        window.resize(window.size().scaled(room * 0.75, Qt::KeepAspectRatio));
+    const QRect room = window.screen()->availableGeometry() - window.frameMargins();
+    window.resize(firstWindowSize(window.size(), room.size()));
+    window.setPosition(room.center() - QPoint(window.width(), window.height()) / 2);
     services.stage->addChild(*makeEntry({.exit = QCoreApplication::exit}));
     window.show();
     return QGuiApplication::exec();

@@ -25,6 +25,7 @@ ROUTE(UnwrittenProbe, "probe.UnwrittenProbe", NoArgs);
 template <class Base>
 struct Probe : Base {
     CONTROL(Button, _btnClose, at(0, 0, 80, 80).named("cancel"));
+    CONTROL(TextInput, _tfText, at(100, 0, 200, 40));
     int tab = 0, heard = 0;
 
     void init(const ProbeArgs& args) {
@@ -103,6 +104,27 @@ TEST_F(Shell, TheMaskFollowsTheNewestPopupAndTheBusyCoverIsAFlag) {
     EXPECT_FALSE(ui.canTap("FirstProbe.cancel"));
     dialog.closeAllPopup();
     ui.tap("FirstProbe.cancel");
+}
+
+TEST_F(Shell, PopupsHoldTheKeyboardOfTheFieldsBeneathUntilTheLastOfThemLeaves) {
+    dialog.showPanel<FirstProbe>();
+    ui.rest();
+    ui.type("FirstProbe._tfText", "关");
+    dialog.alert("确定？", {life, [] {}});
+    EXPECT_FALSE(services.stage->focus());
+    // It replaces the alert at once, and takes over the keyboard that the alert held.
+    dialog.showPanel<PopupProbe>();
+    ui.rest();
+    ui.type("PopupProbe._tfText", "羽");
+    dialog.disableAll(true);
+    EXPECT_FALSE(services.stage->focus());
+    dialog.disableAll(false);
+    ui.rest();
+    EXPECT_EQ(services.stage->focus(), &dialog.getPanel<PopupProbe>()._tfText);
+    ui.tap("PopupProbe.cancel");
+    ui.rest();
+    EXPECT_EQ(services.stage->focus(), &dialog.getPanel<FirstProbe>()._tfText);
+    EXPECT_EQ(dialog.getPanel<FirstProbe>()._tfText.text(), "关");
 }
 
 TEST_F(Shell, AConfirmationRunsItsCallbackAtOnceAndOnlyOnce) {

@@ -109,6 +109,27 @@ TEST_F(SocialTest, NewsKeepsTheDraftAndTheChosenPlayer) {
     EXPECT_EQ(lastCall(), "friend.remove(" + friends[2]->id + ")");
 }
 
+TEST_F(SocialTest, ARemovalThatTakesTheChosenFriendShowsTheFirstRowChosen) {
+    const auto friends = player().friendsList();
+    const int last = int(friends.size()) - 1;
+    ASSERT_GT(last, 3) << "the last friend must lie below the first rows";
+    open<FriendInfoView>();
+    tap("FriendInfoView._mcList." + QString::number(last));
+    ASSERT_GT(view._mcList.startIndex(), 0);
+    tap("FriendInfoView._btnFriend");
+    tap("ConfirmView.ok");
+    EXPECT_EQ(lastCall(), "friend.remove(" + friends[last]->id + ")");
+
+    EXPECT_EQ(view._mcList.startIndex(), 0);
+    EXPECT_EQ(view._mcList.selectedIndex(), 0);
+    ASSERT_TRUE(view._mcList.cell(0));
+    EXPECT_TRUE(view._mcList.cell(0)->find("selectBox")->visible());
+    EXPECT_EQ(view._tfContent.text(), conversationText(player(), friends[0]->id));
+    tap("FriendInfoView._btnFriend");
+    tap("ConfirmView.ok");
+    EXPECT_EQ(lastCall(), "friend.remove(" + friends[0]->id + ")");
+}
+
 TEST_F(SocialTest, PlayersAreFoundByLevelOrName) {
     player().friendsList()[0]->stagefighter = {};
     open<FriendInfoView>();

@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "display/Shape.h"
+#include "display/Window.h"
 #include "support/Registers.h"
 #include "ui/Button.h"
 #include "ui/View.h"
@@ -294,6 +295,16 @@ TEST_F(Display, TimersAreKeyedByOwnerAndName) {
     runtime.timers.doLoop(life, "d", 400, [&] { ran << "loop"; });
     ui.advance(900);
     EXPECT_EQ(ran.join(' '), "now frame other a loop loop");
+}
+
+TEST(WindowSize, TheFirstWindowKeepsTheStagesShapeWithinTheScreensFreeArea) {
+    const QSize stage(1280, 720);
+    const std::tuple<QSize, QSize> cases[] = {
+        {{800, 570}, {800, 450}},   {{1024, 738}, {1024, 576}},  {{1280, 690}, {1226, 690}},
+        {{1366, 738}, {1280, 720}}, {{1920, 1050}, {1280, 720}}, {{3840, 2130}, {2840, 1598}},
+    };
+    for (const auto& [room, size] : cases)
+        EXPECT_EQ(firstWindowSize(stage, room), size) << room.width() << "x" << room.height();
 }
 
 } // namespace

@@ -308,6 +308,51 @@ TEST_F(Controls, AButtonInTheFieldsWindowLeavesItTheKeyboardOnceTheCompositionIs
     EXPECT_EQ(seen, "关羽");
 }
 
+TEST_F(Controls, AModalWindowTakesTheKeyboardFromTheFieldsBeneathUntilNothingCoversThem) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    auto& name = stage.add<TextInput>(at(0, 0, 300, 40).named("name"));
+    QList<bool> heard;
+    name.onFocus = [&](bool focused) { heard << focused; };
+    auto& popup = stage.add<Box>(at(0, 100, 400, 200));
+    auto& answer = popup.add<TextInput>(at(0, 0, 300, 40).named("answer"));
+    // Above the popups, as the log window is.
+    auto& filter = stage.add<TextInput>(at(0, 400, 300, 40).named("filter"));
+    ui.tap("name");
+    im.send("guanyu");
+    im.candidate = "关羽";
+
+    stage.cover(popup);
+    EXPECT_EQ(im.asked, QStringList{"commit"});
+    EXPECT_EQ(name.text(), "关羽");
+    EXPECT_FALSE(stage.focus());
+    EXPECT_FALSE(im.query(Qt::ImEnabled).toBool());
+    stage.key({Qt::Key_A, {}, "a"});
+    name.focus();
+    EXPECT_FALSE(stage.focus()) << "a field beneath waits";
+    EXPECT_EQ(name.text(), "关羽");
+
+    ui.type("answer", "x");
+    auto& second = stage.add<Box>(at(0, 100, 400, 200));
+    stage.cover(second);
+    EXPECT_FALSE(stage.focus());
+    popup.removeFromParent();
+    stage.uncover(popup);
+    EXPECT_FALSE(stage.focus()) << "the second still covers the field";
+    stage.uncover(second);
+    EXPECT_EQ(stage.focus(), &name);
+    EXPECT_TRUE(im.query(Qt::ImEnabled).toBool());
+    stage.key({Qt::Key_B, {}, "b"});
+    EXPECT_EQ(name.text(), "关羽b");
+    EXPECT_EQ(answer.text(), "x");
+    EXPECT_EQ(heard, QList{true}) << "the player did not move the keyboard";
+
+    ui.tap("filter");
+    stage.addChildAt(second, 1); // beneath the filter
+    stage.cover(second);
+    EXPECT_EQ(stage.focus(), &filter);
+}
+
 TEST_F(Controls, AnInputThatLeavesTheStageGivesUpTheKeyboard) {
     auto& box = stage.add<Box>();
     auto& input = box.add<TextInput>(at(0, 0, 200, 40));

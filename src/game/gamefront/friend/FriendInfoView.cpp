@@ -48,7 +48,6 @@ void FriendInfoView::onSelectTab(int page) {
     _btnAddFirend.setVisible(page == FriendsPage);
     _btnFriend.setSkin(page == FriendsPage ? "png.dialog.btn.删除好友" : "png.dialog.btn.添加好友");
     _ReportList.setVisible(page == ReportsPage);
-    _mcList.scrollTo(0);
     page == ReportsPage ? showReport() : onShowFriends();
 }
 
@@ -63,6 +62,9 @@ void FriendInfoView::onShowFriends() {
     const auto contacts = friends ? friendsOf(*App::db->passport) : strangersOf(*App::db->passport);
     const auto kept = std::ranges::find(contacts, selectedId, &Contact::id);
     _mcList.setRows(contacts);
+    // A row chosen out of view would take the next removal onto a friend the player never saw chosen.
+    if (kept == contacts.end())
+        _mcList.scrollTo(0);
     _mcList.setSelectedIndex(kept == contacts.end() ? 0 : int(kept - contacts.begin()));
     onSelectFriend();
     _btnDel.setVisible(true);

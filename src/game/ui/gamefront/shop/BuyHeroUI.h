@@ -29,5 +29,6 @@ struct BuyHeroUI : UIPanel {
     CONTROL(Kinds, _mcList, at(62, 102), {.columns = 3, .rows = 1, .spaceX = 14, .scrolls = false});
     CONTROL(Words, _mc1, at(500, 404, 280, 42), {"png.dialog.txt.首抽紫将"});
     DECOR(Words, at(880, 124, 300, 54), {"png.dialog.txt.十连抽"});
-    DECOR(Words, at(890, 404, 280, 42), {"png.dialog.txt.十连抽紫将"});
+    // Where the single kinds show their free draw: the ten-fold has none, and so the figure and the button stay clear.
+    DECOR(Words, at(868, 623, 152, 34), {"png.dialog.txt.十连抽紫将"});
 };
