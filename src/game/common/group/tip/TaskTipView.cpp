@@ -5,6 +5,8 @@
 #include "game/common/group/Looks.h"
 #include "routes/common.h"
 #include "routes/index.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 #include "utils/ComponentUtils.h"
 
 namespace {
@@ -30,6 +32,35 @@ void placeOnMap(TaskTipVO& step) {
         step.x = point->x - 50;
         step.y = point->y - 50;
     }
+}
+
+/// What the player reads or taps on the served screen: where the parts of its controls paint, other than the
+/// target, what it holds and the grounds that it stands on. In the coordinates of `tip`.
+QRegion occupied(Node& panel, const Node& tip, const Node* target) {
+    const QRectF surface = tip.rect();
+    const QRectF aim = target ? target->boundsIn(tip) : QRectF();
+    QRegion found;
+    // The screen's own furniture has no name; a control and all that it holds do.
+    std::function<void(Node&, bool)> collect = [&](Node& node, bool named) {
+        if (!node.visible() || node.alpha() <= 0 || &node == &tip || (target && target->contains(node)))
+            return;
+        bool inner = false;
+        for (const auto& child : node.children()) {
+            inner |= child->visible();
+            collect(*child, named || !child->name.isEmpty());
+        }
+        const QRectF bounds = node.boundsIn(tip);
+        const auto* image = dynamic_cast<const Image*>(&node);
+        if (!named || bounds.isEmpty() || bounds.contains(surface) || bounds.contains(aim))
+            return;
+        if (image)
+            found |= image->shapeIn(tip);
+        else if (dynamic_cast<const Label*>(&node) || !inner)
+            found |= bounds.toAlignedRect();
+    };
+    for (const auto& child : panel.children())
+        collect(*child, !child->name.isEmpty());
+    return found;
 }
 
 } // namespace
@@ -94,7 +125,10 @@ void TaskTipView::onTaskTip() {
     TaskTipVO& step = *objTask->tips[intTipId];
     if (step.button.startsWith("BattleListView"))
         placeOnMap(step);
-    pointAt({orZero(step.x), orZero(step.y), orZero(step.width), orZero(step.height)});
+    const auto panel = objPanel.lock();
+    Node* target = panel ? panel->findPath(step.button.section(u'.', 1)) : nullptr;
+    pointAt({orZero(step.x), orZero(step.y), orZero(step.width), orZero(step.height)},
+            panel ? occupied(*panel, *this, target) : QRegion());
     _tfTip.setText(step.word);
     _mcHead.setSkin(Looks::iconOf(step.npc ? step.npc : ComponentUtils::getGuideHero()));
     reveal();
@@ -114,13 +148,59 @@ void TaskTipView::reveal() {
     nudgeArrow();
 }
 
-void TaskTipView::pointAt(const QRectF& target) {
+void TaskTipView::pointAt(const QRectF& target, const QRegion& taken) {
     const bool fromAbove = target.y() > 200;
-    const int middle = toInt(target.center().x());
-    _mcArrow.setRotation(fromAbove ? 90 : -90);
-    _mcArrow.setPos(fromAbove ? middle + 34 : middle - 34, fromAbove ? target.top() - 100 : target.bottom() + 100);
-    _mcTip.setPos(target.x() > 300 ? target.x() - _mcTip.width() : target.right(),
-                  fromAbove ? target.bottom() - _mcTip.height() : target.top());
+    const QRectF surface = rect();
+    // The arrow's point, at rest, in its own coordinates, and what its picture sweeps over its bob.
+    const QPointF point(100, 34);
+    const QRectF sweep(arrowAtRest - 50, _mcArrowPic.y(), point.x() - arrowAtRest + 50, _mcArrowPic.height());
+    const auto placed = [&](double rotation) {
+        const QPointF middle(toInt(target.center().x()), toInt(target.center().y()));
+        const QPointF edge = rotation == 90    ? QPointF(middle.x(), target.top())
+                             : rotation == -90 ? QPointF(middle.x(), target.bottom())
+                             : rotation == 0   ? QPointF(target.left(), middle.y())
+                                               : QPointF(target.right(), middle.y());
+        return QTransform().translate(edge.x(), edge.y()).rotate(rotation).translate(-point.x(), -point.y());
+    };
+    // From above or below as the target stands, unless that sweeps over another control: then the other way, or
+    // from a side.
+    double rotation = fromAbove ? 90 : -90;
+    for (const double tried : {rotation, -rotation, 0.0, 180.0}) {
+        const QRectF swept = placed(tried).mapRect(sweep);
+        if (surface.contains(swept) && !taken.intersects(swept.adjusted(4, 4, -4, -4).toAlignedRect())) {
+            rotation = tried;
+            break;
+        }
+    }
+    const QTransform arrow = placed(rotation);
+    _mcArrow.setRotation(rotation);
+    const QPointF origin = arrow.map(QPointF());
+    _mcArrow.setPos(origin.x(), origin.y());
+
+    // Beside the target, level with its bottom or its top; if that covers a control, the nearest free place up or
+    // down that side, then the other side.
+    const QRectF swept = arrow.mapRect(sweep);
+    const QSizeF bubble = _mcTip.size();
+    const double usual = target.x() > 300 ? target.x() - bubble.width() : target.right();
+    const double other = target.x() > 300 ? target.right() : target.x() - bubble.width();
+    const double level = fromAbove ? target.bottom() - bubble.height() : target.top();
+    QPointF corner(usual, level);
+    const auto fits = [&](QPointF at) {
+        const QRectF area(at, bubble);
+        return surface.contains(area) && !area.intersects(swept) && !area.intersects(target) &&
+               !taken.intersects(area.toAlignedRect());
+    };
+    constexpr double stride = 8, reach = 320;
+    [&] {
+        for (const double x : {usual, other})
+            for (double shift = 0; shift <= reach; shift += stride)
+                for (const double dy : {shift, -shift})
+                    if (fits({x, level + dy})) {
+                        corner = {x, level + dy};
+                        return;
+                    }
+    }();
+    _mcTip.setPos(corner.x(), corner.y());
     _btnTip.setPos(target.x(), target.y());
     _btnTip.setSize(target.width(), target.height());
     _mcShade.setOpening(target.adjusted(4, 4, -4, -4));
