@@ -9,6 +9,8 @@
 #include "ui/Label.h"
 #include "utils/ComponentUtils.h"
 
+#include <cmath>
+
 namespace {
 
 /// The first step from `index` on that has a target, or -1. The others are on no screen, so they are passed over.
@@ -62,6 +64,46 @@ QRegion occupied(Node& panel, const Node& tip, const Node* target) {
         collect(*child, !child->name.isEmpty());
     return found;
 }
+
+/// Whether a rectangle meets a region, answered at once, to two points: the bubble tries many places.
+class Coverage {
+public:
+    Coverage(const QRegion& region, QSizeF surface)
+        : columns(cellsOf(surface.width())), rows(cellsOf(surface.height())), sums((columns + 1) * (rows + 1)) {
+        std::vector<int> marked(columns * rows);
+        for (const QRect& part : region) {
+            const QRect cells = cellsIn(part.adjusted(0, 0, 1, 1));
+            for (int y = cells.top(); y < cells.top() + cells.height(); ++y)
+                std::fill_n(marked.begin() + y * columns + cells.left(), cells.width(), 1);
+        }
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                at(x + 1, y + 1) = marked[y * columns + x] + at(x, y + 1) + at(x + 1, y) - at(x, y);
+    }
+
+    bool meets(const QRectF& area) const {
+        const QRect cells = cellsIn(area);
+        const int left = cells.left(), top = cells.top(), right = left + cells.width(), bottom = top + cells.height();
+        return !cells.isEmpty() && at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) > 0;
+    }
+
+private:
+    static constexpr double cell = 2;
+    static int cellsOf(double length) { return std::max(1, toInt(std::ceil(length / cell))); }
+    /// The cells that the area touches, as a start and a count, within the grid.
+    QRect cellsIn(const QRectF& area) const {
+        const int left = std::clamp(toInt(std::floor(area.left() / cell)), 0, columns);
+        const int top = std::clamp(toInt(std::floor(area.top() / cell)), 0, rows);
+        const int right = std::clamp(toInt(std::ceil(area.right() / cell)), 0, columns);
+        const int bottom = std::clamp(toInt(std::ceil(area.bottom() / cell)), 0, rows);
+        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    }
+    int& at(int x, int y) { return sums[y * (columns + 1) + x]; }
+    int at(int x, int y) const { return sums[y * (columns + 1) + x]; }
+
+    int columns, rows;
+    std::vector<int> sums;
+};
 
 } // namespace
 
@@ -177,29 +219,28 @@ void TaskTipView::pointAt(const QRectF& target, const QRegion& taken) {
     const QPointF origin = arrow.map(QPointF());
     _mcArrow.setPos(origin.x(), origin.y());
 
-    // Beside the target, level with its bottom or its top; if that covers a control, the nearest free place up or
-    // down that side, then the other side.
+    // Beside the target, level with its bottom or its top; if that covers a control, the nearest free place.
     const QRectF swept = arrow.mapRect(sweep);
     const QSizeF bubble = _mcTip.size();
-    const double usual = target.x() > 300 ? target.x() - bubble.width() : target.right();
-    const double other = target.x() > 300 ? target.right() : target.x() - bubble.width();
-    const double level = fromAbove ? target.bottom() - bubble.height() : target.top();
-    QPointF corner(usual, level);
+    const QPointF usual(target.x() > 300 ? target.x() - bubble.width() : target.right(),
+                        fromAbove ? target.bottom() - bubble.height() : target.top());
+    const Coverage covered(taken, surface.size());
     const auto fits = [&](QPointF at) {
         const QRectF area(at, bubble);
-        return surface.contains(area) && !area.intersects(swept) && !area.intersects(target) &&
-               !taken.intersects(area.toAlignedRect());
+        return surface.contains(area) && !area.intersects(swept) && !area.intersects(target) && !covered.meets(area);
     };
-    constexpr double stride = 8, reach = 320;
-    [&] {
-        for (const double x : {usual, other})
-            for (double shift = 0; shift <= reach; shift += stride)
-                for (const double dy : {shift, -shift})
-                    if (fits({x, level + dy})) {
-                        corner = {x, level + dy};
-                        return;
-                    }
+    // Far enough to reach the other side of a wide target.
+    constexpr int stride = 8, reach = 60;
+    static const std::vector<QPoint> shifts = [] {
+        std::vector<QPoint> nearestFirst;
+        for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy)
+                nearestFirst.emplace_back(dx, dy);
+        std::ranges::stable_sort(nearestFirst, {}, [](QPoint shift) { return QPoint::dotProduct(shift, shift); });
+        return nearestFirst;
     }();
+    const auto free = std::ranges::find_if(shifts, [&](QPoint shift) { return fits(usual + shift * stride); });
+    const QPointF corner = free == shifts.end() ? usual : usual + *free * stride;
     _mcTip.setPos(corner.x(), corner.y());
     _btnTip.setPos(target.x(), target.y());
     _btnTip.setSize(target.width(), target.height());
