@@ -35,6 +35,9 @@ protected:
         const Dialog* popup = App::dialog->topPopup();
         const QString top = popup ? popup->name : App::dialog->topPanel()->name;
         ASSERT_FALSE(ui.shows("找不到元件") || ui.shows("没有可以前往的地方")) << qUtf8Printable(ui.text({}));
+        for (const QString& text : strandedLines())
+            if (!stranded.contains(text))
+                ADD_FAILURE() << qUtf8Printable(stranded.emplace_back(text)) << " strands its last character";
         if (top == "TaskDialogView")
             ui.tapAt({640, 600});
         else if (top == "BattleFightView" || top == "UnlockDialogView" || top == "DisableView")
@@ -59,6 +62,8 @@ protected:
     }
 
     QStringList followed;
+    /// Each told once.
+    QStringList stranded;
 
     void followArrow() {
         const QString word = ui.text("TaskTipView._tfTip");
