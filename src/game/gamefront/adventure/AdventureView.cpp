@@ -22,12 +22,13 @@ void AdventureView::init(const AdventureHubArgs& args) {
 
 void AdventureView::showHub(const Ref<SceneVO>& scene, const AdventureHubArgs& position) {
     open(scene);
-    Node* card = position.id ? _mcAdventures.find(QString::number(*position.id)) : nullptr;
+    auto* card =
+        position.id ? dynamic_cast<AdventureItemView*>(_mcAdventures.find(QString::number(*position.id))) : nullptr;
     double scroll = position.scroll;
     _mcEffect.setVisible(card);
     if (card) {
         // The glow stands on the card's button, and the row scrolls no further than shows the whole card.
-        const QPointF button = card->child("_btnGo")->boundsIn(_mcPanel.content).center();
+        const QPointF button = card->_btnGo.boundsIn(_mcPanel.content).center();
         _mcEffect.setPos(button.x() - _mcEffect.width() / 2, button.y() - _mcEffect.height() / 2);
         const QRectF whole = card->boundsIn(_mcPanel.content);
         scroll = std::clamp(scroll, whole.right() - _mcPanel.width(), whole.left());
