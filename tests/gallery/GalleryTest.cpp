@@ -20,6 +20,8 @@ TEST_P(Gallery, OpensPaintsAndCloses) {
     const auto scenes = Scenes::all();
     EXPECT_THAT(Scenes::play(*std::ranges::find(scenes, GetParam(), &Scene::name), *this), testing::IsEmpty());
 
+    EXPECT_EQ(strandedLines(), QStringList());
+
     // Wherever the developer's console shows folded, its handle covers nothing that the screen shows.
     if (ui.visible("DebugPanelView._btnFold") && !ui.visible("DebugPanelView._mcBody")) {
         const std::set<const Node*> tools{App::splash.get(), App::log.get(), services.stage->child("DebugPanelView"),

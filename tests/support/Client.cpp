@@ -151,6 +151,35 @@ QString Client::controlName(const Node& control) {
     return {};
 }
 
+QStringList Client::strandedLines() const {
+    const auto ends = [](const QString& line) { return line.endsWith(QChar::LineSeparator); };
+    // What a line holds but its closing stops and blanks.
+    const auto held = [](const QString& line) {
+        qsizetype held = line.size();
+        while (held > 0 && (line[held - 1].isPunct() || line[held - 1].isSpace() || line[held - 1] == u'~' ||
+                            line[held - 1] == QChar::LineSeparator))
+            --held;
+        return held;
+    };
+    QStringList stranded;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.visible())
+            return;
+        if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            const QStringList lines = label->lines();
+            for (qsizetype i = 1; i < lines.size(); ++i)
+                // Under a line of a few: a column one character wide, such as a name written downwards, is meant.
+                if ((ends(lines[i]) || i == lines.size() - 1) && !ends(lines[i - 1]) && held(lines[i]) == 1 &&
+                    held(lines[i - 1]) > 2)
+                    stranded << label->text() + " (…" + lines[i].trimmed() + ")";
+        }
+        for (const auto& child : node.children())
+            visit(*child);
+    };
+    visit(*services.stage);
+    return stranded;
+}
+
 int Client::timesHeard(const QString& soundId) const {
     return int(audio.effects.count(soundFile(soundId)));
 }

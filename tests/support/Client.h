@@ -63,6 +63,9 @@ public:
     static Node* tapTaker(Node* hit, const Node* stop = nullptr);
     /// A control's own name, or its nearest named parent's followed by " cell".
     static QString controlName(const Node& control);
+    /// The wrapped texts on the stage that leave one character alone, maybe with its stop, under a longer line at the
+    /// end of a paragraph, as "text (…last line)".
+    QStringList strandedLines() const;
     /// How often that effect has played.
     int timesHeard(const QString& soundId) const;
     bool playsMusic(const QString& soundId) const;

@@ -35,6 +35,9 @@ protected:
         const Dialog* popup = App::dialog->topPopup();
         const QString top = popup ? popup->name : App::dialog->topPanel()->name;
         ASSERT_FALSE(ui.shows("找不到元件") || ui.shows("没有可以前往的地方")) << qUtf8Printable(ui.text({}));
+        for (const QString& text : strandedLines())
+            if (!stranded.contains(text))
+                ADD_FAILURE() << qUtf8Printable(stranded.emplace_back(text)) << " strands its last character";
         if (top == "TaskDialogView")
             ui.tapAt({640, 600});
         else if (top == "BattleFightView" || top == "UnlockDialogView" || top == "DisableView")
@@ -59,6 +62,8 @@ protected:
     }
 
     QStringList followed;
+    /// Each told once.
+    QStringList stranded;
 
     void followArrow() {
         const QString word = ui.text("TaskTipView._tfTip");
@@ -66,16 +71,7 @@ protected:
             for (const auto& step : task->tips) {
                 if (step->word != word)
                     continue;
-                const QRect control = ui.get(step->button).boundsIn(*App::dialog).toRect();
-                const QRect frame = ui.get("TaskTipView._btnTip").boundsIn(*App::dialog).toRect();
-                // A step may frame more than its control, such as the space where its bubble goes, or a part of a
-                // large one.
-                const bool framesAll = frame.adjusted(-2, -2, 2, 2).contains(control);
-                const bool framesPart =
-                    control.adjusted(-2, -2, 2, 2).contains(frame) && frame.contains(control.center());
-                EXPECT_TRUE(framesAll || framesPart)
-                    << qUtf8Printable(step->button) << " is at " << control.x() << " | " << control.y() << " | "
-                    << control.width() << " | " << control.height();
+                checkFrame(step->button);
                 EXPECT_TRUE(ui.visible(step->button)) << qUtf8Printable(step->button) << " is hidden";
                 checkPointing(step->button);
                 checkReadable(step->word);
@@ -84,6 +80,78 @@ protected:
             }
         }
         ui.tap("TaskTipView._btnTip");
+    }
+
+    /// The frame is the control's own rectangle, or a part of a large one, and a tap within it can reach nothing
+    /// else: the tap goes to the target whatever the player meant.
+    void checkFrame(const QString& button) {
+        Node& target = ui.get(button);
+        const QRect control = target.boundsIn(*App::dialog).toRect();
+        const QRect frame = ui.get("TaskTipView._btnTip").boundsIn(*App::dialog).toRect();
+        const bool framesAll =
+            frame.adjusted(-2, -2, 2, 2).contains(control) && control.adjusted(-8, -8, 8, 8).contains(frame);
+        const bool framesPart = control.adjusted(-2, -2, 2, 2).contains(frame) && frame.contains(control.center());
+        EXPECT_TRUE(framesAll || framesPart)
+            << qUtf8Printable(button) << " is at " << control.x() << " | " << control.y() << " | " << control.width()
+            << " | " << control.height() << ", framed at " << frame.x() << " | " << frame.y() << " | " << frame.width()
+            << " | " << frame.height();
+        Node& tip = ui.get("TaskTipView");
+        Node& screen = *tip.parent();
+        const QRectF area = ui.get("TaskTipView._btnTip").boundsIn(*tip.stage());
+        QStringList held;
+        tip.setVisible(false);
+        for (double x = area.left() + 1; x < area.right(); x += 3)
+            for (double y = area.top() + 1; y < area.bottom(); y += 3) {
+                Node* hit = tapTaker(screen.hitTest(screen.parent()->fromStage({x, y})), &target);
+                if (hit && !target.contains(*hit) && !hit->contains(target) && !held.contains(controlName(*hit)))
+                    held << controlName(*hit);
+            }
+        tip.setVisible(true);
+        EXPECT_EQ(held, QStringList()) << "the frame of " << qUtf8Printable(button) << " holds them";
+    }
+
+    /// What the arrow's picture swept over its bob shows no other control of the screen beneath it: nothing of a
+    /// control paints there but the target, what holds it and the grounds that it stands on.
+    void checkSweptClear(const QString& button) {
+        Node& tip = ui.get("TaskTipView");
+        Node& target = ui.get(button);
+        Node& screen = *tip.parent();
+        Stage& stage = *tip.stage();
+        const QRectF area = (App::dialog->toStage()).mapRect(swept.adjusted(4, 4, -4, -4));
+        const QRectF surface = App::dialog->toStage().mapRect(QRectF(0, 0, 1280, 720));
+        const QRectF aim = target.boundsIn(stage);
+        std::vector<Node*> painters;
+        std::function<void(Node&)> collect = [&](Node& node) {
+            if (!node.visible() || node.alpha() <= 0 || &node == &tip || target.contains(node))
+                return;
+            bool inner = false;
+            for (const auto& child : node.children()) {
+                inner |= child->visible();
+                collect(*child);
+            }
+            const QRectF bounds = node.boundsIn(stage);
+            const bool paints = dynamic_cast<Image*>(&node) || dynamic_cast<Label*>(&node) || !inner;
+            // Of a control: the screen's own furniture has no name.
+            bool named = false;
+            for (const Node* above = &node; above != &screen && !named; above = above->parent())
+                named = !above->name.isEmpty();
+            if (paints && named && bounds.intersects(area) && !bounds.contains(surface) && !bounds.contains(aim))
+                painters.push_back(&node);
+        };
+        collect(screen);
+        tip.setVisible(false);
+        const QRect pixels = area.toAlignedRect() & QRect(QPoint(), stage.size().toSize());
+        const QImage shown = ui.picture().copy(pixels);
+        QStringList under;
+        for (Node* node : painters) {
+            node->setVisible(false);
+            if (ui.picture().copy(pixels) != shown && !under.contains(controlName(*node)))
+                under << controlName(*node);
+            node->setVisible(true);
+        }
+        tip.setVisible(true);
+        ui.picture();
+        EXPECT_EQ(under, QStringList()) << "the arrow to " << qUtf8Printable(button) << " lies over them";
     }
 
     /// The arrow, over the whole of its bob, lies over its own control and no other that takes a tap, a list's cell
@@ -126,6 +194,7 @@ protected:
             ui.advance(bob / steps);
         }
         EXPECT_EQ(crossed, QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";
+        checkSweptClear(button);
     }
 
     /// What the arrow's picture covered over its last bob, in the panel layer's coordinates.

@@ -33,6 +33,15 @@ QRegion Image::paintedShape(const QTransform& transform) const {
                                                              : picture().outlineOn(whole, transform, QRect());
 }
 
+QRegion Image::shapeIn(const Node& other) const {
+    const QTransform transform = toStage() * other.toStage().inverted();
+    const QRectF whole = drawnRect();
+    if (whole.isEmpty())
+        return {};
+    return grid || transform.isRotating() ? QRegion(transform.mapRect(whole).toAlignedRect())
+                                          : picture().outlineOn(whole, transform, QRect());
+}
+
 QRectF Image::drawnRect() const {
     if (image().isNull())
         return {};

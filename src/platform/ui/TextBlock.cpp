@@ -63,6 +63,31 @@ bool emojiFaceInstalled() {
     return installed;
 }
 
+/// A stop or a closing mark, which may follow the last character of a line.
+bool closes(QChar c) {
+    return c.isPunct() || c == u'~' || c == u'～' || c.isSpace() || c == QChar::LineSeparator;
+}
+
+int endOf(const QTextLine& line) {
+    return line.textStart() + line.textLength();
+}
+
+bool endsParagraph(const QString& text, const QTextLine& line) {
+    const int end = endOf(line);
+    return end >= text.size() || (end > 0 && text[end - 1] == QChar::LineSeparator);
+}
+
+/// What is left of the line's paragraph after it is one character alone, maybe followed by its stop: careful
+/// typesetting carries one more down to it.
+bool strandsTheRest(const QString& text, const QTextLine& line) {
+    if (endsParagraph(text, line))
+        return false;
+    int held = 0;
+    for (int i = endOf(line); i < text.size() && text[i] != QChar::LineSeparator && held < 2; ++i)
+        held += !closes(text[i]) && !text[i].isLowSurrogate();
+    return held == 1;
+}
+
 } // namespace
 
 std::vector<std::pair<int, int>> emojiRuns(const QString& text) {
@@ -135,15 +160,31 @@ TextBlock::TextBlock(const RichText& text, const TextFormat& format) {
     lines.setFormats(ranges);
     lines.setTextOption(option);
     lines.setCacheEnabled(true);
-    lines.beginLayout();
-    double y = 0;
-    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-        line.setLineWidth(format.wrapWidth > 0 ? format.wrapWidth : 1e6);
-        line.setPosition({0, y});
-        extent = {std::max(extent.width(), std::ceil(line.naturalTextWidth())), y + std::ceil(line.height())};
-        y = extent.height() + format.leading;
-    }
-    lines.endLayout();
+    const double width = format.wrapWidth > 0 ? format.wrapWidth : 1e6;
+    // False when a character carried down made its paragraph a line longer.
+    const auto layOut = [&](bool carry) {
+        const QString& laid = lines.text();
+        extent = {0, 0};
+        bool fits = true, carried = false;
+        lines.beginLayout();
+        double y = 0;
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+            line.setLineWidth(width);
+            fits &= !carried || endsParagraph(laid, line);
+            carried = carry && line.textLength() > 2 && strandsTheRest(laid, line);
+            // Just short of what it holds, the line leaves its last character to the next.
+            if (carried)
+                line.setLineWidth(line.naturalTextWidth() - 0.5);
+            line.setPosition({0, y});
+            extent = {std::max(extent.width(), std::ceil(line.naturalTextWidth())), y + std::ceil(line.height())};
+            y = extent.height() + format.leading;
+        }
+        lines.endLayout();
+        return fits;
+    };
+    // Where the last line has no room for one more, the text keeps the lines it had rather than take another.
+    if (!layOut(format.wrapWidth > 0))
+        layOut(false);
     for (int i = 0; i < lines.lineCount(); ++i) {
         QTextLine line = lines.lineAt(i);
         line.setPosition({(extent.width() - line.naturalTextWidth()) * int(format.align) / 2, line.y()});

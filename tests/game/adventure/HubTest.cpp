@@ -2,6 +2,7 @@
 #include "routes/index.h"
 #include "support/GameTest.h"
 #include "support/Spy.h"
+#include "support/TestStore.h"
 
 namespace {
 
@@ -49,15 +50,42 @@ TEST_F(Hub, ALockedCardIsDeadAndAnOpenedOneLosesItsMark) {
     EXPECT_FALSE(Config::activityTip.contains("activity_bloody") || ui.visible(card + "._mcTip"));
 }
 
-TEST_F(Hub, AGuidedTaskOverridesTheAskedPosition) {
+TEST_F(Hub, EveryWayInThatNamesACardShowsItWholeWithTheGlowOnItsButton) {
+    edit([](sandbox::Turn& turn) { turn.player().level = 40; });
+    int named = 0;
+    for (const auto& dialog : App::db->dialog) {
+        const QString hub = dialog->panel.section(u'.', 1);
+        if ((hub != "ActivityView" && hub != "AdventureView") || !dialog->params["id"].isNumber())
+            continue;
+        SCOPED_TRACE(dialog->id.toStdString());
+        ++named;
+        // As the bag goes there, with the way back.
+        App::dialog->gotoDialog(dialog, {.back = {Screen::of<GameFrontView>(), {}}});
+        ui.rest();
+        const QString card = hub + "._mcAdventures." + QString::number(dialog->params["id"].toInt());
+        const QRectF window = ui.get(hub + "._mcPanel").boundsIn(*App::dialog);
+        EXPECT_TRUE(window.contains(ui.get(card).boundsIn(*App::dialog)));
+        ASSERT_TRUE(ui.visible(hub + "._mcEffect"));
+        const QRectF glow = ui.get(hub + "._mcEffect").boundsIn(*App::dialog);
+        const QRectF button = ui.get(card + "._btnGo").boundsIn(*App::dialog);
+        EXPECT_TRUE(glow.contains(button)) << glow.x() << " " << button.x();
+        EXPECT_EQ(glow.center(), button.center());
+    }
+    EXPECT_EQ(named, 14);
+}
+
+TEST_F(Hub, AGuidedTaskStandsTheRowWhereItsStepFramesTheCard) {
     open<ActivityView>({.scroll = 300, .id = 2});
     EXPECT_EQ(offset(), 300);
     EXPECT_TRUE(ui.visible("ActivityView._mcEffect"));
-    EXPECT_EQ(ui.get("ActivityView._mcEffect").x(), 840);
 
-    player().task = "task_100";
+    // The step frames the sixth card's button at 500 on the screen, whatever the argument asks.
+    const auto task = make<TaskVO>({{"id", "task_hub"}});
+    task->tips = {make<TaskTipVO>({{"x", 500}, {"button", "ActivityView._mcAdventures.5._btnGo"}})};
+    App::db->add(task);
+    player().task = task->id;
     open<ActivityView>({.scroll = 300, .id = 2});
-    EXPECT_EQ(offset(), 1550);
+    EXPECT_EQ(ui.get("ActivityView._mcAdventures.5._btnGo").boundsIn(*App::dialog).x(), 500);
     EXPECT_FALSE(ui.visible("ActivityView._mcEffect"));
 }
 

@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "support/Sheet.h"
 #include "support/TestStore.h"
+#include "ui/Label.h"
 #include "utils/ComponentUtils.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST_F(Tutorial, PlacesTheArrowAndTheBubbleAroundTheTarget) {
     follow();
     const auto point = App::db->war[0]->scene->items[2];
     EXPECT_EQ(arrow._btnTip.pos(), QPointF(point->x - 50, point->y - 50));
+}
+
+TEST_F(Tutorial, TheArrowAndTheBubbleStepAsideFromTheScreensOtherControls) {
+    const auto task = begin({"Camp.b"});
+    Sheet& camp = screen("Camp");
+    const QRectF target = camp.child("b")->boundsIn(camp), above = camp.child("a")->boundsIn(camp);
+    for (const auto& [field, value] :
+         {std::pair{"x", target.x()}, {"y", target.y()}, {"width", target.width()}, {"height", target.height()}})
+        task->tips[0]->set(field, value);
+    // Where the bubble would stand, left of the target and level with its bottom.
+    const QRectF words =
+        camp.add<Label>(at(target.x() - 180, target.bottom() - 40, 160, 40).named("words"), {.text = "潜力"})
+            .boundsIn(camp);
+    Guidance::initTask(camp);
+    ui.rest();
+
+    // The button above is in the way, so the arrow points up from below, its point still at the target's edge.
+    EXPECT_EQ(arrow._mcArrow.rotation(), -90);
+    EXPECT_EQ(arrow._mcArrow.toStage().map(QPointF(100, 34)),
+              camp.toStage().map(QPointF(toInt(target.center().x()), target.bottom())));
+    const QRectF bubble = arrow._mcTip.boundsIn(camp);
+    EXPECT_EQ(bubble.right(), target.left());
+    for (const QRectF& other : {words, above, target, arrow._mcArrowPic.boundsIn(camp)})
+        EXPECT_FALSE(bubble.intersects(other)) << bubble.y();
+    EXPECT_EQ(arrow._btnTip.boundsIn(camp), target);
 }
 
 TEST_F(Tutorial, FollowsATapIntoAnotherScreenAndPassesOverStepsWithoutATarget) {

@@ -6,6 +6,7 @@
 #include "server/world/Holdings.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
+#include "ui/Label.h"
 
 #include <QPainter>
 
@@ -179,6 +180,22 @@ TEST_F(GameFrontTest, LocksFollowTheGuidedTasksAndTellTheirLevel) {
     open<GameFrontView>();
     EXPECT_TRUE(ui.visible("GameFrontView._mcMenu._btnFight"));
     EXPECT_TRUE(ui.visible("GameFrontView._mcMenu._mcTaskHero"));
+}
+
+TEST_F(GameFrontTest, EveryLevelHintFillsItsPlateAtItsOwnSizeWithNoCharacterLeftAlone) {
+    open<GameFrontView>();
+    Label& hint = menu._tfTipText;
+    hint.setVisible(true);
+    hint.setAlpha(1);
+    for (const auto& reward : App::db->levelreward)
+        for (const QString& text : reward->desc) {
+            hint.setText(text);
+            EXPECT_EQ(strandedLines(), QStringList());
+            // Two lines of the hint's own size, and not drawn smaller to fit.
+            EXPECT_EQ(hint.lines().size(), 2) << text.toStdString();
+            EXPECT_GE(hint.textHeight(), 2 * TextBlock({text}, {.size = theme::small}).size().height())
+                << text.toStdString();
+        }
 }
 
 TEST_F(GameFrontTest, AFoldOutShowsEveryMemberWhileTheLocksBesideItsOpenerStand) {

@@ -4,6 +4,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Group.h"
 #include "ui/List.h"
+#include "ui/TextBlock.h"
 #include "ui/TextInput.h"
 #include "ui/View.h"
 
@@ -404,6 +405,30 @@ TEST_F(Controls, ALabelIsMeasuredAtOnceAndNeverOverflowsItsBox) {
     EXPECT_NEAR(label.textWidth(), 80, 2);
     label.setWidth(40);
     EXPECT_LE(label.textWidth(), 40);
+}
+
+TEST(TextLayout, CarriesACharacterDownRatherThanLeaveOneAloneWithItsStop) {
+    const auto linesOf = [](const QString& text, int across) {
+        // A character of this face is as wide as its size.
+        const TextBlock block({text}, {.size = 20, .wrapWidth = across * 20.0 + 5});
+        QStringList lines;
+        for (int i = 0; i < block.layout().lineCount(); ++i)
+            lines << text.mid(block.layout().lineAt(i).textStart(), block.layout().lineAt(i).textLength());
+        return lines.join(u'/');
+    };
+    const std::pair<QString, QString> cases[]{
+        {"别忘了给武将穿上装备。", "别忘了给武将穿上/装备。"},
+        {"别忘了给武将穿上装备", "别忘了给武将穿上/装备"},
+        {"每天都有免费招募的机会。", "每天都有免费招募的/机会。"},
+        {"别忘了给武将穿上装备。\n别忘了给武将穿上装备。", "别忘了给武将穿上/装备。\n/别忘了给武将穿上/装备。"},
+        // A line of its own by the text's break stays as it is.
+        {"别忘了给武将穿上装\n备。", "别忘了给武将穿上装\n/备。"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(linesOf(text, 9), lines) << text.toStdString();
+    // Where the last line has no room for one more, the text keeps its lines rather than take another.
+    EXPECT_EQ(linesOf("甲乙丙丁。」", 3), "甲乙丙/丁。」");
+    EXPECT_EQ(linesOf("甲乙丁。", 2), "甲乙/丁。");
 }
 
 TEST(Markup, IsAClosedInertSet) {

@@ -22,11 +22,39 @@ void AdventureView::init(const AdventureHubArgs& args) {
 
 void AdventureView::showHub(const Ref<SceneVO>& scene, const AdventureHubArgs& position) {
     open(scene);
-    _mcEffect.setVisible(position.id.has_value());
-    _mcEffect.setX(140 + 350 * position.id.value_or(0));
-    position.id ? _mcEffect.play() : _mcEffect.stop();
-    _mcPanel.scrollTo(position.scroll, 0);
+    auto* card =
+        position.id ? dynamic_cast<AdventureItemView*>(_mcAdventures.find(QString::number(*position.id))) : nullptr;
+    double scroll = position.scroll;
+    _mcEffect.setVisible(card);
+    if (card) {
+        // The glow stands on the card's button, and the row scrolls no further than shows the whole card.
+        const QPointF button = card->_btnGo.boundsIn(_mcPanel.content).center();
+        _mcEffect.setPos(button.x() - _mcEffect.width() / 2, button.y() - _mcEffect.height() / 2);
+        const QRectF whole = card->boundsIn(_mcPanel.content);
+        scroll = std::clamp(scroll, whole.right() - _mcPanel.width(), whole.left());
+        _mcEffect.play();
+    } else {
+        _mcEffect.stop();
+    }
+    _mcPanel.scrollTo(scroll, 0);
     redraw();
+}
+
+std::optional<double> AdventureView::scrollForTask() {
+    // A step of the current task on this hub frames a card's button where the data puts it: the row scrolls there.
+    const auto task = App::db->passport ? App::db->passport->taskDict() : nullptr;
+    if (!task)
+        return std::nullopt;
+    const QString cards = name + "._mcAdventures.";
+    for (const auto& step : task->tips) {
+        if (!step || !step->button.startsWith(cards))
+            continue;
+        const Node* button = findPath(step->button.section(u'.', 1));
+        if (!button)
+            return std::nullopt;
+        return button->boundsIn(_mcPanel.content).x() + _mcPanel.x() - orZero(step->x);
+    }
+    return std::nullopt;
 }
 
 void AdventureView::redraw() {
@@ -39,10 +67,7 @@ ActivityView::ActivityView() : AdventureView(true) {
 }
 
 void ActivityView::init(const AdventureHubArgs& args) {
-    // These tasks point at a card beyond the first screenful.
-    static const QHash<QString, double> taskOffsets{
-        {"task_60", 300}, {"task_70", 600}, {"task_80", 1000}, {"task_90", 1200}, {"task_100", 1550}};
-    const auto offset = taskOffsets.find(App::db->passport->task);
     back = args.back;
-    showHub(SceneEnum::DRAMA_BATTLEFIELD(), offset == taskOffsets.end() ? args : AdventureHubArgs{*offset});
+    const auto offset = scrollForTask();
+    showHub(SceneEnum::DRAMA_BATTLEFIELD(), offset ? AdventureHubArgs{*offset} : args);
 }

@@ -12,6 +12,8 @@ public:
 
 protected:
     void showHub(const Ref<SceneVO>& scene, const AdventureHubArgs& position);
+    /// Where a guided task's step on this hub has the row stand, if it has one.
+    std::optional<double> scrollForTask();
 
 private:
     void redraw();

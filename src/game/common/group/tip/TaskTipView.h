@@ -16,7 +16,8 @@ private:
     void playOpening();
     void onTaskTip();
     void reveal();
-    void pointAt(const QRectF& target);
+    /// `taken`: what the arrow and the bubble should keep clear of.
+    void pointAt(const QRectF& target, const QRegion& taken);
     void nudgeArrow();
     void onBtnTip();
     void tapTarget(const Ref<TaskVO>& task, int step, Node& panel);

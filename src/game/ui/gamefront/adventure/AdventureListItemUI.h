@@ -2,8 +2,7 @@
 
 #include "game/ui/Kit.h"
 
-/// The picture leaves the last 33 points empty. The cards stand apart by that much, so that the tutorial's bubble
-/// beside the first card's button keeps clear of the next card's.
+/// The next card overlaps the last 50 points, so the picture keeps clear of them.
 struct AdventureListItemUI : UIClip {
     AdventureListItemUI()
         : UIClip(403, 521) {}

@@ -43,7 +43,8 @@ struct BottomMenuUI : UIClip {
     DECOR(Image, at(6, 2, 88, 88).in(_btnHomework), {.skin = "png.dialog.msg.人物角色框"});
     DECOR(Image, at(0, 72, 100, 28).in(_btnHomework), {.skin = theme::nameStrip, .grid = 12});
     DECOR(Words, at(6, 73, 88, 26).in(_btnHomework), {.skin = "png.index.任务标签"});
-    CONTROL(Label, _tfTipText, at(106, 38, 194, 62).in(_btnHomework).faded(0).hidden(), {.size = theme::small, .wrap = true, .middle = true, .plate = "png.dialog.通用底板", .padding = 9});
+    // Padded no more than leaves two lines of the hint's size room on its plate, so that it is not drawn smaller.
+    CONTROL(Label, _tfTipText, at(106, 38, 194, 62).in(_btnHomework).faded(0).hidden(), {.size = theme::small, .wrap = true, .middle = true, .plate = "png.dialog.通用底板", .padding = 5});
     CONTROL(RedDot, _mcTaskTip, at(78, -4).in(_btnHomework));
 
     CONTROL(Button, _btnHero, at(318, 610, 100, 100), {.skin = "png.index.btn.武将"});
