@@ -35,11 +35,10 @@ QRegion Image::paintedShape(const QTransform& transform) const {
 
 QRegion Image::shapeIn(const Node& other) const {
     const QTransform transform = toStage() * other.toStage().inverted();
-    const QRectF whole = drawnRect();
-    if (whole.isEmpty())
-        return {};
-    return grid || transform.isRotating() ? QRegion(transform.mapRect(whole).toAlignedRect())
-                                          : picture().outlineOn(whole, transform, QRect());
+    // Where the outline cannot be had, the whole of what is drawn.
+    if (grid || transform.isRotating())
+        return QRegion(transform.mapRect(drawnRect()).toAlignedRect());
+    return paintedShape(transform);
 }
 
 QRectF Image::drawnRect() const {
