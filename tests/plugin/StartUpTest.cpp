@@ -239,6 +239,12 @@ TEST_F(StartUp, ALoginAnsweredWithoutItsServerKeepsNoHalfAPlayer) {
     launchOn(sandbox::grownServer);
     ui.untilShown(linkLost);
     EXPECT_FALSE(App::db->passport);
+    // A push after the refused login would build the player again, still without its server.
+    server.edit([this](sandbox::Turn& turn) {
+        server.push("updatecache", Value::object({{"passport", turn.role.player}}));
+    });
+    ui.rest();
+    EXPECT_FALSE(App::db->passport);
     server.tamper = nullptr;
     ui.tap("AlertView.ok");
     ui.rest();
