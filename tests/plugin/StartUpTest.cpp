@@ -230,6 +230,19 @@ TEST_F(StartUp, WithATokenALostLinkStaysButTheExitDialogChangesServer) {
     EXPECT_EQ(player().level, 60);
 }
 
+TEST_F(StartUp, ACallOnALostLinkTellsThePlayerAgainThoughNothingIsOnItsWay) {
+    launchOn(sandbox::grownServer);
+    ui.rest();
+    server.dropLinks();
+    ui.untilShown(linkLost);
+    App::dialog->closeAllPopup();
+    ui.rest();
+    ASSERT_FALSE(ui.shows(linkLost));
+    App::action->player.ping();
+    ui.advance(40);
+    EXPECT_TRUE(ui.shows(linkLost));
+}
+
 TEST_F(StartUp, ALoginAnsweredWithoutItsServerKeepsNoHalfAPlayer) {
     server.tamper = [](const Value& answer) {
         if (ValueMap* entries = answer.sharedObject() ? answer.sharedObject()->entries() : nullptr)
