@@ -2,6 +2,7 @@
 
 #include "amf/Amf.h"
 #include "base/Guard.h"
+#include "game/common/dialog/DisableView.h"
 #include "plugin/sdk/ISDK.h"
 #include "server/frame/Module.h"
 #include "support/GameTest.h"
@@ -171,9 +172,16 @@ TEST_F(RandomPlay, NewRoleMeetsNoError) {
     play(sandbox::freshServer);
 }
 
-/// The screen on top, for a report.
+/// The screen on top, for a report. The busy cover is passed over: the screen beneath made the call.
 QString topScreen() {
-    const Dialog* top = App::dialog->topPopup() ? App::dialog->topPopup() : App::dialog->topPanel();
+    const Dialog* top = nullptr;
+    if (const Dialog* popup = App::dialog->topPopup()) {
+        const auto& layer = popup->parent()->children();
+        for (auto it = layer.rbegin(); it != layer.rend() && !top; ++it)
+            if (!dynamic_cast<DisableView*>(it->get()))
+                top = dynamic_cast<Dialog*>(it->get());
+    }
+    top = top ? top : App::dialog->topPanel();
     return top ? top->name : QStringLiteral("(none)");
 }
 
