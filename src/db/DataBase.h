@@ -36,8 +36,7 @@ public:
     /// Nothing when no record has the id, or one of another type; following that nothing names the id.
     template <class T>
     Ref<T> get(const QString& id) const {
-        const auto found = objEntities.entries().value(id).as<T>();
-        return found || id.isEmpty() ? found : Ref<T>::missing(id.toStdString());
+        return objEntities.entries().value(id).as<T>(id);
     }
 
     /// What a logout or a change of server drops. Ends `playing` first.

@@ -126,6 +126,8 @@ TEST_F(Store, FollowingNothingNamesTheTypeAndTheIdThatFoundNothing) {
     // A record of another type is none either; the id stays with the reference as it is passed on and narrowed.
     const Ref<VOBase> passedOn = db.get<SkillVO>("hero_7");
     EXPECT_EQ(errorOf([&] { return passedOn.as<SkillVO>()->name; }), nothing + "SkillVO \"hero_7\"");
+    EXPECT_EQ(errorOf([&] { return player->getPlayerhero("playerhero:hero_7")->level; }),
+              nothing + "PlayerHeroVO \"playerhero:hero_7\"");
     EXPECT_EQ(errorOf([&] { return db.server->serverinfo->name; }), nothing + "ServerInfoVO");
     EXPECT_EQ(errorOf([] { return Checked<const HeroVO>()->name; }), nothing + "HeroVO");
     EXPECT_EQ(db.get<HeroVO>("hero_99999"), db.get<HeroVO>("hero_99998"));
