@@ -17,13 +17,28 @@ int setting(const char* name, int byDefault) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : byDefault;
 }
 
-/// A copy of the answer that lacks some of its fields, entries and rows.
+/// The text with the static record that it names, if it names one, replaced by one that the client does not have:
+/// "hero_7" becomes "hero_99999", "equip_3:2" "equip_99999:2".
+std::optional<QString> withUnknownRecord(const Value& held) {
+    const QString text = held.isText() ? held.text() : QString();
+    const QString id = text.section(u':', 0, 0), unknown = id.section(u'_', 0, -2) + QStringLiteral("_99999");
+    if (!App::db->getDataById(id) || App::db->getDataById(unknown))
+        return std::nullopt;
+    return unknown + text.mid(id.size());
+}
+
+/// A copy of the answer that lacks some of its fields, entries and rows, and that now and then names a static record
+/// where the client has none, as a server with newer data would.
 Value withGaps(const Value& answer, Random& random) {
     amf::Writer writer;
     writer.writeAmf3(answer);
     amf::Reader reader(writer.bytes(), DataBase::aliases());
     const Value copy = reader.readAmf3();
     const int oneIn = random.between(3, 40);
+    // The client keeps such a name until the field comes again, so it comes more rarely than a gap.
+    const auto renamed = [&](const Value& held) {
+        return random.below(2 * oneIn) == 0 ? withUnknownRecord(held) : std::nullopt;
+    };
     for (const Value& node : reader.nodes()) {
         const auto& object = node.sharedObject();
         if (!object)
@@ -31,6 +46,10 @@ Value withGaps(const Value& answer, Random& random) {
         if (const RecordType* type = object->recordType()) {
             for (const Field& field : type->fields) {
                 const Value held = field.get(*object);
+                if (const auto unknown = field.name == u"id" ? std::nullopt : renamed(held)) {
+                    field.set(*object, *unknown);
+                    continue;
+                }
                 // A root without its id replaces all that the client knows, which leaves little to play with.
                 if (random.below(field.name == u"id" ? 10 * oneIn : oneIn) > 0)
                     continue;
@@ -40,9 +59,12 @@ Value withGaps(const Value& answer, Random& random) {
             }
         }
         if (ValueMap* entries = object->entries())
-            for (const QString& key : entries->keys())
-                if (random.below(oneIn) == 0)
+            for (const QString& key : entries->keys()) {
+                if (const auto unknown = renamed(entries->value(key)))
+                    entries->set(key, *unknown);
+                else if (random.below(oneIn) == 0)
                     entries->remove(key);
+            }
     }
     return copy;
 }
