@@ -39,17 +39,33 @@ Value withGaps(const Value& answer, Random& random) {
     const auto renamed = [&](const Value& held) {
         return random.below(2 * oneIn) == 0 ? withUnknownRecord(held) : std::nullopt;
     };
+    const auto renameIn = [&](Values& items) {
+        for (Value& item : items)
+            if (const auto unknown = renamed(item))
+                item = *unknown;
+    };
+    // A text field, or a list of texts.
+    const auto renameField = [&](Object& record, const Field& field) {
+        const Value held = field.get(record);
+        if (held.isList()) {
+            Values items = held.items();
+            renameIn(items);
+            field.set(record, Value::list(std::move(items)));
+        } else if (const auto unknown = renamed(held)) {
+            field.set(record, *unknown);
+        }
+    };
     for (const Value& node : reader.nodes()) {
+        if (const auto& list = node.sharedList())
+            renameIn(*list);
         const auto& object = node.sharedObject();
         if (!object)
             continue;
         if (const RecordType* type = object->recordType()) {
             for (const Field& field : type->fields) {
+                if (field.name != u"id")
+                    renameField(*object, field);
                 const Value held = field.get(*object);
-                if (const auto unknown = field.name == u"id" ? std::nullopt : renamed(held)) {
-                    field.set(*object, *unknown);
-                    continue;
-                }
                 // A root without its id replaces all that the client knows, which leaves little to play with.
                 if (random.below(field.name == u"id" ? 10 * oneIn : oneIn) > 0)
                     continue;
