@@ -33,10 +33,10 @@ public:
     QByteArray save() const;
 
     Ref<VOBase> getDataById(const QString& id) const { return get<VOBase>(id); }
-    /// Nothing when no record has the id, or one of another type.
+    /// Nothing when no record has the id, or one of another type; following that nothing names the id.
     template <class T>
     Ref<T> get(const QString& id) const {
-        return objEntities.entries().value(id).as<T>();
+        return objEntities.entries().value(id).as<T>(id);
     }
 
     /// What a logout or a change of server drops. Ends `playing` first.

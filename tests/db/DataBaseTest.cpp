@@ -111,6 +111,29 @@ TEST_F(Store, LookupsGoByNameAndType) {
     EXPECT_FALSE(SceneEnum::BATTLE_ARENA());
 }
 
+TEST_F(Store, FollowingNothingNamesTheTypeAndTheIdThatFoundNothing) {
+    add<HeroVO>("hero_7");
+    const auto errorOf = [](const auto& follow) {
+        try {
+            follow();
+        } catch (const std::logic_error& error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    };
+    const QString nothing = "followed a reference to nothing: ";
+    EXPECT_EQ(errorOf([&] { return db.get<HeroVO>("hero_99999")->name; }), nothing + "HeroVO \"hero_99999\"");
+    // A record of another type is none either; the id stays with the reference as it is passed on and narrowed.
+    const Ref<VOBase> passedOn = db.get<SkillVO>("hero_7");
+    EXPECT_EQ(errorOf([&] { return passedOn.as<SkillVO>()->name; }), nothing + "SkillVO \"hero_7\"");
+    EXPECT_EQ(errorOf([&] { return player->getPlayerhero("playerhero:hero_7")->level; }),
+              nothing + "PlayerHeroVO \"playerhero:hero_7\"");
+    EXPECT_EQ(errorOf([&] { return db.server->serverinfo->name; }), nothing + "ServerInfoVO");
+    EXPECT_EQ(errorOf([] { return Checked<const HeroVO>()->name; }), nothing + "HeroVO");
+    EXPECT_EQ(db.get<HeroVO>("hero_99999"), db.get<HeroVO>("hero_99998"));
+    EXPECT_EQ(errorOf([&] { return db.get<HeroVO>("hero_7")->name; }), "");
+}
+
 TEST_F(Store, PicturePaths) {
     const QString before = std::exchange(Config::brelt, "res");
     const std::pair<QString, const char*> cases[] = {

@@ -284,6 +284,19 @@ TEST_F(StartUp, WithATokenTheExitDialogChangesServer) {
     EXPECT_EQ(player().level, 60);
 }
 
+TEST_F(StartUp, ACallOnALostLinkTellsThePlayerAgainThoughNothingIsOnItsWay) {
+    launchOn(sandbox::grownServer);
+    ui.rest();
+    server.dropLinks();
+    ui.untilShown(linkLost);
+    App::dialog->closeAllPopup();
+    ui.rest();
+    ASSERT_FALSE(ui.shows(linkLost));
+    App::action->player.ping();
+    ui.advance(40);
+    EXPECT_TRUE(ui.shows(linkLost));
+}
+
 TEST_F(StartUp, ALoginAnsweredWithoutItsServerKeepsNoHalfAPlayer) {
     server.tamper = [](const Value& answer) {
         if (ValueMap* entries = answer.sharedObject() ? answer.sharedObject()->entries() : nullptr)
@@ -292,6 +305,12 @@ TEST_F(StartUp, ALoginAnsweredWithoutItsServerKeepsNoHalfAPlayer) {
     };
     launchOn(sandbox::grownServer);
     ui.untilShown(linkLost);
+    EXPECT_FALSE(App::db->passport);
+    // A push after the refused login would build the player again, still without its server.
+    server.edit([this](sandbox::Turn& turn) {
+        server.push("updatecache", Value::object({{"passport", turn.role.player}}));
+    });
+    ui.rest();
     EXPECT_FALSE(App::db->passport);
     server.tamper = nullptr;
     ui.tap("AlertView.ok");

@@ -37,7 +37,8 @@ void Driver::refuse(const QString& why) const {
 
 void Driver::settle() {
     const QDeadlineTimer deadline(20'000);
-    for (int turns = 0; runtime.fetcher.busy() || runtime.loader.busy() || inFlight(); ++turns) {
+    // One turn even when nothing is on its way, as the event loop would take it: a timer of no delay is due.
+    for (int turns = 0; turns == 0 || runtime.fetcher.busy() || runtime.loader.busy() || inFlight(); ++turns) {
         if (deadline.hasExpired())
             refuse("a load or an answer never came");
         if (turns > 50)

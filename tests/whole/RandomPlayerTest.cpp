@@ -2,6 +2,7 @@
 
 #include "amf/Amf.h"
 #include "base/Guard.h"
+#include "game/common/dialog/DisableView.h"
 #include "plugin/sdk/ISDK.h"
 #include "server/frame/Module.h"
 #include "support/GameTest.h"
@@ -16,19 +17,54 @@ int setting(const char* name, int byDefault) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : byDefault;
 }
 
-/// A copy of the answer that lacks some of its fields, entries and rows.
+/// The text with the static record that it names, if it names one, replaced by one that the client does not have:
+/// "hero_7" becomes "hero_99999", "equip_3:2" "equip_99999:2".
+std::optional<QString> withUnknownRecord(const Value& held) {
+    const QString text = held.isText() ? held.text() : QString();
+    const QString id = text.section(u':', 0, 0), unknown = id.section(u'_', 0, -2) + QStringLiteral("_99999");
+    if (!App::db->getDataById(id) || App::db->getDataById(unknown))
+        return std::nullopt;
+    return unknown + text.mid(id.size());
+}
+
+/// A copy of the answer that lacks some of its fields, entries and rows, and that now and then names a static record
+/// where the client has none, as a server with newer data would.
 Value withGaps(const Value& answer, Random& random) {
     amf::Writer writer;
     writer.writeAmf3(answer);
     amf::Reader reader(writer.bytes(), DataBase::aliases());
     const Value copy = reader.readAmf3();
     const int oneIn = random.between(3, 40);
+    // The client keeps such a name until the field comes again, so it comes more rarely than a gap.
+    const auto renamed = [&](const Value& held) {
+        return random.below(2 * oneIn) == 0 ? withUnknownRecord(held) : std::nullopt;
+    };
+    const auto renameIn = [&](Values& items) {
+        for (Value& item : items)
+            if (const auto unknown = renamed(item))
+                item = *unknown;
+    };
+    // A text field, or a list of texts.
+    const auto renameField = [&](Object& record, const Field& field) {
+        const Value held = field.get(record);
+        if (held.isList()) {
+            Values items = held.items();
+            renameIn(items);
+            field.set(record, Value::list(std::move(items)));
+        } else if (const auto unknown = renamed(held)) {
+            field.set(record, *unknown);
+        }
+    };
     for (const Value& node : reader.nodes()) {
+        if (const auto& list = node.sharedList())
+            renameIn(*list);
         const auto& object = node.sharedObject();
         if (!object)
             continue;
         if (const RecordType* type = object->recordType()) {
             for (const Field& field : type->fields) {
+                if (field.name != u"id")
+                    renameField(*object, field);
                 const Value held = field.get(*object);
                 // A root without its id replaces all that the client knows, which leaves little to play with.
                 if (random.below(field.name == u"id" ? 10 * oneIn : oneIn) > 0)
@@ -39,9 +75,12 @@ Value withGaps(const Value& answer, Random& random) {
             }
         }
         if (ValueMap* entries = object->entries())
-            for (const QString& key : entries->keys())
-                if (random.below(oneIn) == 0)
+            for (const QString& key : entries->keys()) {
+                if (const auto unknown = renamed(entries->value(key)))
+                    entries->set(key, *unknown);
+                else if (random.below(oneIn) == 0)
                     entries->remove(key);
+            }
     }
     return copy;
 }
@@ -171,9 +210,16 @@ TEST_F(RandomPlay, NewRoleMeetsNoError) {
     play(sandbox::freshServer);
 }
 
-/// The screen on top, for a report.
+/// The screen on top, for a report. The busy cover is passed over: the screen beneath made the call.
 QString topScreen() {
-    const Dialog* top = App::dialog->topPopup() ? App::dialog->topPopup() : App::dialog->topPanel();
+    const Dialog* top = nullptr;
+    if (const Dialog* popup = App::dialog->topPopup()) {
+        const auto& layer = popup->parent()->children();
+        for (auto it = layer.rbegin(); it != layer.rend() && !top; ++it)
+            if (!dynamic_cast<DisableView*>(it->get()))
+                top = dynamic_cast<Dialog*>(it->get());
+    }
+    top = top ? top : App::dialog->topPanel();
     return top ? top->name : QStringLiteral("(none)");
 }
 

@@ -51,6 +51,6 @@ Records<T> recordsIn(const Value& map) {
         return recordsIn<Entry>(name);                                                                                 \
     }                                                                                                                  \
     Ref<Entry> getter(const QString& key) const {                                                                      \
-        return valueIn(name, key).as<Entry>();                                                                         \
+        return valueIn(name, key).as<Entry>(key);                                                                      \
     }                                                                                                                  \
     FIELD(Ref<ObjectVO>, name)

@@ -1,10 +1,25 @@
 #include "base/Checked.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
-#include <string>
 
-void throwMissing() {
-    throw std::logic_error("followed a reference to nothing");
+namespace {
+
+std::string nameOf(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          std::free);
+    return readable ? readable.get() : type.name();
+}
+
+} // namespace
+
+void throwMissing(const std::type_info& type, const MissingId* missing) {
+    std::string what = "followed a reference to nothing: " + nameOf(type);
+    if (missing)
+        what += " \"" + missing->id + "\"";
+    throw std::logic_error(what);
 }
 
 void throwOutOfRange(std::ptrdiff_t index, std::size_t size) {

@@ -4,11 +4,23 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 // Pointers and lists whose misuse throws instead of being undefined.
 
-[[noreturn]] void throwMissing();
+class Object;
+
+/// Rides in an empty reference that a lookup made, so that following it names what was looked for. As the deleter
+/// of nothing it costs a reference no room, and nothing until a lookup misses.
+struct MissingId {
+    std::string id;
+    void operator()(Object*) const {}
+};
+
+/// Names the type, and the id if a lookup made the empty reference.
+[[noreturn]] void throwMissing(const std::type_info& type, const MissingId* missing = nullptr);
 [[noreturn]] void throwOutOfRange(std::ptrdiff_t index, std::size_t size);
 
 /// A checked pointer that owns nothing.
@@ -19,7 +31,7 @@ public:
 
     T& operator*() const {
         if (!target)
-            throwMissing();
+            throwMissing(typeid(T));
         return *target;
     }
     T* operator->() const { return &**this; }
@@ -29,8 +41,6 @@ public:
 private:
     T* target;
 };
-
-class Object;
 
 /// A checked, shared reference to a record; equal when it is the same record. T may be incomplete where it is held.
 template <class T>
@@ -42,14 +52,16 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target(other.shared()) {}
 
     static Ref make() { return Ref(std::shared_ptr<Object>(std::make_shared<T>())); }
-    /// Empty when the object is of another type.
+    /// Empty, but its error names the id that found nothing.
+    static Ref missing(std::string id) { return Ref(std::shared_ptr<Object>(nullptr, MissingId{std::move(id)})); }
+    /// Empty when the object is of another type. An empty one keeps what it was looked up by.
     static Ref narrow(const std::shared_ptr<Object>& object) {
-        return dynamic_cast<T*>(object.get()) ? Ref(object) : Ref();
+        return !object || dynamic_cast<T*>(object.get()) ? Ref(object) : Ref();
     }
 
     T& operator*() const {
         if (!target)
-            throwMissing();
+            throwMissing(typeid(T), std::get_deleter<MissingId>(target));
         return *get();
     }
     T* operator->() const { return &**this; }

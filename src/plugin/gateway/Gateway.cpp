@@ -219,8 +219,10 @@ void Gateway::showDrama(int index) {
 }
 
 void Gateway::onUserLogin() {
-    // Half a login is none: no screen may play on a player without its server.
+    // Half a login is none: no screen may play on a player without its server. The link goes with it, as if lost,
+    // so that no push builds the player again; a call made later still brings the alert back.
     if (!App::db->passport || !App::db->server) {
+        connection->disconnect();
         App::db->dropPlayer();
         return listener->onLinkLost();
     }

@@ -1,5 +1,6 @@
 #include "core/utils/EventRules.h"
 #include "core/utils/TimeUtils.h"
+#include "game/ui/gamefront/event/EventListUI.h"
 #include "routes/battle.h"
 #include "routes/bug.h"
 #include "routes/event.h"
@@ -216,6 +217,16 @@ TEST_F(Events, TheRankingsOpenLineUpsAndFallBackToTheFirstTab) {
     open<ChargeRankView>({1});
     EXPECT_EQ(ui.text("ChargeRankView._mcTab"), "充值榜");
     EXPECT_EQ(lastCall(), "celebration.rank(celetype_supplyrank)");
+}
+
+TEST_F(Events, WithoutTheServerRecordNoGiftCodeIsOffered) {
+    const auto offersGiftCode = [this] {
+        show("签到奖励");
+        return ui.get<EventListUI::Entries>("EventListView._mcList").rows().contains("专属礼包");
+    };
+    EXPECT_TRUE(offersGiftCode());
+    App::db->server = nullptr;
+    EXPECT_FALSE(offersGiftCode());
 }
 
 TEST_F(Events, TheFormsSendOnlyWhatWasTyped) {

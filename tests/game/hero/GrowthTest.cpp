@@ -130,16 +130,28 @@ TEST_F(GrowthTest, AwakeningStopsForLackOfSoulsAndAtTheLimit) {
     EXPECT_FALSE(ui.canTap("HeroSoulBreakUpView._btnOk"));
 }
 
-TEST_F(GrowthTest, AnAwakeningWhoseHeroTheAnswerTakesAwayClosesItsCard) {
-    open<HeroSoulBreakUpView>(about(jiangWei));
-    server.tamper = [](const Value& answer) {
-        answer["passport"]["playerhero"].set(jiangWei, 0);
-        return answer;
+TEST_F(GrowthTest, AnAwakeningOrTrainingWhoseHeroTheAnswerTakesAwayClosesItsCard) {
+    const auto takeAway = [this](const QString& key) {
+        server.tamper = [key](const Value& answer) {
+            answer["passport"]["playerhero"].set(key, 0);
+            return answer;
+        };
     };
+    open<HeroSoulBreakUpView>(about(jiangWei));
+    takeAway(jiangWei);
     tapAndRest("HeroSoulBreakUpView._btnOk");
     ASSERT_FALSE(player().getPlayerhero(jiangWei));
     EXPECT_FALSE(App::dialog->isOpen<HeroSoulBreakUpView>());
     EXPECT_EQ(redraws, 1);
+
+    server.tamper = nullptr;
+    open<HeroUpgradeView>(about(luXun));
+    tapAndRest("HeroUpgradeView._btnUpgrade");
+    takeAway(luXun);
+    tapAndRest("HeroUpgradeResultView._btnOk");
+    ASSERT_FALSE(player().getPlayerhero(luXun));
+    EXPECT_FALSE(App::dialog->isOpen<HeroUpgradeView>());
+    EXPECT_EQ(redraws, 2);
 }
 
 TEST_F(GrowthTest, TheLastGradeHasNoStoneAndCannotAdvance) {

@@ -15,6 +15,6 @@ void GiftInfoView::start() {
 }
 
 QString GiftInfoView::serverContact() {
-    const auto& info = App::db->server->serverinfo;
+    const auto info = App::db->server ? App::db->server->serverinfo : nullptr;
     return info ? info->customservice : QString();
 }

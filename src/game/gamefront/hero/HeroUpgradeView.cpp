@@ -44,6 +44,9 @@ void HeroUpgradeView::close(const QString& type) {
 
 void HeroUpgradeView::updateHeroInfo() {
     hero = App::db->passport->getPlayerhero(request.heroId);
+    // An answer may take the hero away.
+    if (!hero)
+        return close();
     showBadge(hero, _mcInfo, _tfName, _mcType);
     _mcAttruse.setRows(App::db->attrhero);
     _tfPot.setNumber(hero->potential);
