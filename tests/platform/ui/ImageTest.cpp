@@ -350,6 +350,38 @@ TEST_P(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) 
     }
 }
 
+TEST_P(Images, AFadeBesideOtherChangesIsPaintedInPlaceUntilTheyStop) {
+    // Within one band of rows, so that each walk of the tree paints what lies beneath once for each canvas.
+    runtime.assets.addBitmap("glow", figure({40, 40}, QRect(0, 0, 40, 40)));
+    auto& beneath = stage.add<Counted>(at(0, 0, 60, 60), {.colour = 0x802020});
+    auto& glow = stage.add<Image>(at(10, 10), {"glow"});
+    auto& mover = stage.add<Counted>(at(20, 20, 6, 6), {.colour = 0x20e020});
+    const auto full = [&] {
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        return whole;
+    };
+    ui.picture();
+    for (int frame = 0; frame < 4; ++frame) {
+        glow.setAlpha(frame % 2 ? 0.4 : 0.7);
+        mover.setX(frame % 2 ? 20 : 25);
+        beneath.paints = 0;
+        const QImage shown = ui.picture();
+        EXPECT_EQ(beneath.paints, 1) << "in place, frame " << frame;
+        ASSERT_EQ(largestDifference(shown, full()), 0) << frame;
+    }
+    // Once nothing else changes there, from its ends, made at once and kept.
+    const int paints[] = {2, 0, 0};
+    for (int frame = 0; frame < 3; ++frame) {
+        glow.setAlpha(frame % 2 ? 0.5 : 0.6);
+        beneath.paints = 0;
+        const QImage shown = ui.picture();
+        EXPECT_EQ(beneath.paints, paints[frame]) << "from its ends, frame " << frame;
+        ASSERT_LE(largestDifference(shown, full()), fadeLeeway) << frame;
+    }
+}
+
 TEST_P(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
     // Blobs in two opposite corners: the figure's rectangle takes in the other two, its shape does not.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
