@@ -10,5 +10,20 @@ namespace memory {
 void letGo(qsizetype bytes);
 /// Costs nothing until enough has been let go.
 void handBack();
+/// What has been let go since pages were last handed back.
+qsizetype letGoSoFar();
+
+/// An entry of a cache, which says what it weighs as let go when the cache drops it, but only where the cache held
+/// the last copy: the pixels of a picture that a node still shows, or of a copy that is the picture itself, stay.
+template <class T>
+struct Held {
+    T value;
+    qsizetype bytes;
+
+    ~Held() {
+        if (value.isDetached())
+            letGo(bytes);
+    }
+};
 
 } // namespace memory

@@ -1,4 +1,5 @@
 #include "ui/Image.h"
+#include "base/Memory.h"
 #include "base/Random.h"
 #include "display/Shape.h"
 #include "support/Registers.h"
@@ -7,7 +8,9 @@
 
 namespace {
 
+/// What blends through the loops that pick their registers runs on each path; the rest once.
 using Images = StageTestOnEitherPath;
+using ImagesOnAnyPath = StageTest;
 
 /// Transparent but for a soft blob at `blob`, which has a hard edge where it is cut off.
 QImage figure(QSize size, QRect blob) {
@@ -22,7 +25,7 @@ QImage figure(QSize size, QRect blob) {
     return image;
 }
 
-TEST_P(Images, APictureKnowsTheRectangleThatShows) {
+TEST_F(ImagesOnAnyPath, APictureKnowsTheRectangleThatShows) {
     QImage strip = figure({40, 20}, QRect(26, 5, 4, 3));
     strip.setPixel(0, 0, qRgba(9, 9, 9, 9));
     QImage opaque(30, 30, QImage::Format_RGB32);
@@ -46,7 +49,7 @@ TEST_P(Images, APictureKnowsTheRectangleThatShows) {
     EXPECT_EQ(cases[1].picture.visibleIn(QRectF(100, 100, 40, 40)), QRectF(110, 108, 12, 10));
 }
 
-TEST_P(Images, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
+TEST_F(ImagesOnAnyPath, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
     const Picture picture{figure({20, 30}, QRect(4, 5, 9, 20))};
     const auto& bands = picture.outline();
     const std::vector<QRect> first = bands;
@@ -57,7 +60,7 @@ TEST_P(Images, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
     EXPECT_EQ(picture.outline(), first);
 }
 
-TEST_P(Images, AChangeRepaintsOnlyAroundWhatShows) {
+TEST_F(ImagesOnAnyPath, AChangeRepaintsOnlyAroundWhatShows) {
     runtime.assets.addBitmap("figure", figure({100, 100}, QRect(40, 30, 20, 30)));
     Image& image = stage.add<Image>(at(100, 100), {"figure"});
     ui.picture();
@@ -82,7 +85,7 @@ QImage spindle(QSize size, int alpha = 200) {
     return image;
 }
 
-TEST_P(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
+TEST_F(ImagesOnAnyPath, AnOutlineOnTheDeviceIsItsBandsThere) {
     // Blobs in opposite corners leave a band with nothing in it; a spindle's bands differ in width where they meet.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
@@ -105,7 +108,7 @@ TEST_P(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
     }
 }
 
-TEST_P(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
+TEST_F(ImagesOnAnyPath, ScalingOnlyThePartThatShowsLooksTheSame) {
     const QImage strip = figure({200, 100}, QRect(120, 12, 50, 70));
     const Picture pictures[] = {Picture::cell(strip, 1, 2, 1), Picture{spindle({90, 130})}};
     const QRectF target(-20, -60, 100, 100);
@@ -191,6 +194,24 @@ TEST_P(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     EXPECT_TRUE(kept.isDetached());
 }
 
+TEST_F(ImagesOnAnyPath, ACacheCountsAsLetGoOnlyThePicturesThatNothingElseShares) {
+    const auto picture = [] {
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        return image;
+    };
+    const QImage shown = picture();
+    PictureCache cache;
+    cache.setBudget(shown.sizeInBytes(), 0);
+    // Drawn 1:1, a copy at device size is the picture that a node shows.
+    cache.get({.image = 1, .size = {10, 10}}, [&] { return shown; });
+    const qsizetype before = memory::letGoSoFar();
+    cache.get({.image = 2, .size = {10, 10}}, picture);
+    EXPECT_EQ(memory::letGoSoFar(), before) << "pushed out, but still shown";
+    cache.get({.image = 3, .size = {10, 10}}, picture);
+    EXPECT_EQ(memory::letGoSoFar(), before + shown.sizeInBytes()) << "pushed out, and held nowhere else";
+}
+
 TEST_P(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInEveryBand) {
     // Translucent, and opaque with clear corners: what lies beneath shows through the one, nowhere through the other.
     for (const int opacity : {200, 255}) {
@@ -238,7 +259,7 @@ protected:
     }
 };
 
-TEST_P(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
+TEST_F(ImagesOnAnyPath, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
     QImage opaque(200, 200, QImage::Format_RGB32);
     opaque.fill(Qt::blue);
     runtime.assets.addBitmap("opaque", opaque);
@@ -423,7 +444,7 @@ TEST_P(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
     }
 }
 
-TEST_P(Images, ABreathRepaintsOnlyWhatItsFigureCovered) {
+TEST_F(ImagesOnAnyPath, ABreathRepaintsOnlyWhatItsFigureCovered) {
     // Blobs in two opposite corners: a breath changes nothing in the other two, which its rectangle takes in.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
