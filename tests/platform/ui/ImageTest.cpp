@@ -132,7 +132,7 @@ TEST_F(ImagesOnAnyPath, ScalingOnlyThePartThatShowsLooksTheSame) {
             }
             // The painter rounds the mapping of a part a little differently from that of the whole.
             EXPECT_LE(largestDifference(drawn, whole), 4) << picture.image.width() << " " << transform.m11();
-            EXPECT_NE(drawn, plain) << picture.image.width() << " " << transform.m11();
+            EXPECT_THAT(drawn, testing::Not(samePixelsAs(plain))) << picture.image.width() << " " << transform.m11();
         }
     }
 }
@@ -166,23 +166,23 @@ TEST_P(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     cache.setBudget(1 << 20, 1 << 20);
     for (const double scale : {0.7, 0.71, 1.1})
         EXPECT_EQ(breathing(scale), copied(scale)) << scale;
-    EXPECT_NE(copied(0.7), smoothed(0.7));
+    EXPECT_THAT(copied(0.7), testing::Not(samePixelsAs(smoothed(0.7))));
     // Much larger than the picture, a copy would weigh many times more: smoothed, as the painter would.
     EXPECT_LE(largestDifference(breathing(2.5), smoothed(2.5)), 2);
-    EXPECT_NE(breathing(2.5), copied(2.5));
+    EXPECT_THAT(breathing(2.5), testing::Not(samePixelsAs(copied(2.5))));
 
     // Full: copies still in use keep their room, and what finds none is smoothed.
     cache.setBudget(0, 0);
-    EXPECT_EQ(breathing(0.7), copied(0.7)) << "kept";
-    EXPECT_EQ(breathing(0.8), smoothed(0.8)) << "no room";
-    EXPECT_EQ(breathing(0.7), copied(0.7)) << "still kept";
+    EXPECT_THAT(breathing(0.7), samePixelsAs(copied(0.7))) << "kept";
+    EXPECT_THAT(breathing(0.8), samePixelsAs(smoothed(0.8))) << "no room";
+    EXPECT_THAT(breathing(0.7), samePixelsAs(copied(0.7))) << "still kept";
     for (int frame = 0; frame < 301; ++frame)
         cache.nextFrame();
     breathing(0.71);
     cache.setBudget(64 << 10, 64 << 10);
-    EXPECT_EQ(breathing(0.8), copied(0.8)) << "in the room of copies left unused";
+    EXPECT_THAT(breathing(0.8), samePixelsAs(copied(0.8))) << "in the room of copies left unused";
     cache.setBudget(0, 0);
-    EXPECT_EQ(breathing(0.71), copied(0.71)) << "used lately, so kept";
+    EXPECT_THAT(breathing(0.71), samePixelsAs(copied(0.71))) << "used lately, so kept";
 
     // A copy left unused goes even when no other asks for its room, so that its pixels are let go.
     cache.setBudget(0, 1 << 20);
@@ -241,7 +241,7 @@ TEST_P(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInE
                 bands{{0, 0, 400, 77}, {0, 77, 133, 64}, {133, 77, 267, 64}, {0, 141, 400, 259}};
             const QImage once = drawn(true, whole);
             EXPECT_LE(largestDifference(once, drawn(false, whole)), 2) << one.scaleX << " " << opacity;
-            EXPECT_EQ(drawn(true, bands), once) << one.scaleX << " " << opacity;
+            EXPECT_THAT(drawn(true, bands), samePixelsAs(once)) << one.scaleX << " " << opacity;
         }
     }
 }
