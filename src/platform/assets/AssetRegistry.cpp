@@ -14,7 +14,7 @@ QImage AssetRegistry::bitmap(const QString& name) {
     if (!library)
         return added.value(name);
     const QImage image = library->bitmap(name);
-    decoded.insert(name, new memory::Held<QImage>{image, image.sizeInBytes()}, image.sizeInBytes());
+    decoded.insert(name, new memory::Held<QImage>(image, image.sizeInBytes()), image.sizeInBytes());
     return image;
 }
 

@@ -33,7 +33,7 @@ BulkLoader::Loaded BulkLoader::decode(const QString& address, const QByteArray& 
     if (picture.image.isNull())
         return {};
     const qsizetype cost = picture.image.sizeInBytes() + file.size();
-    pictures.insert(address, new memory::Held<Loaded>{picture, cost}, cost);
+    pictures.insert(address, new memory::Held<Loaded>(picture, cost), cost);
     return picture;
 }
 

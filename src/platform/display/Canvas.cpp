@@ -272,7 +272,7 @@ QImage PictureCache::get(const Key& key, const std::function<QImage()>& render) 
     if (const auto* held = images.object(key))
         return held->value;
     const QImage image = render();
-    images.insert(key, new memory::Held<QImage>{image, image.sizeInBytes()}, image.sizeInBytes());
+    images.insert(key, new memory::Held<QImage>(image, image.sizeInBytes()), image.sizeInBytes());
     return image;
 }
 

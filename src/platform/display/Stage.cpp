@@ -357,16 +357,16 @@ bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_
     auto ends = std::ranges::find_if(fadeEnds, [&](const FadeEnds& held) {
         return held.node.lock() == node && held.overlap == bool(other) && (!other || held.other.lock() == other);
     });
-    const bool made = ends == fadeEnds.end() || ends->rect != rect || ends->ends[0].devicePixelRatio() != ratio;
+    const bool unmade = ends == fadeEnds.end() || ends->rect != rect || ends->ends[0].devicePixelRatio() != ratio;
     // Ends cost two paints or four, and pay only over the frames that use them as they are. Beside what else changes,
     // as a trail of fading copies of a fighter is, they would go stale at once: it is painted in place until a frame
     // in which nothing else changes there.
     const auto restless = [&](const Node* one) {
         return one && std::ranges::find(nearChanges, one) != nearChanges.end();
     };
-    if (made && (restless(node.get()) || restless(other.get())))
+    if (unmade && (restless(node.get()) || restless(other.get())))
         return false;
-    if (made) {
+    if (unmade) {
         if (ends == fadeEnds.end())
             ends = fadeEnds.insert(fadeEnds.end(), {node, other, bool(other)});
         ends->rect = rect;
