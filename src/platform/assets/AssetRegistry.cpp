@@ -1,7 +1,5 @@
 #include "assets/AssetRegistry.h"
 
-#include "base/Memory.h"
-
 void AssetRegistry::addLibrary(const std::shared_ptr<const AssetLibrary>& library) {
     for (const QString& name : library->names())
         if (!sources.contains(name))
@@ -10,15 +8,13 @@ void AssetRegistry::addLibrary(const std::shared_ptr<const AssetLibrary>& librar
 }
 
 QImage AssetRegistry::bitmap(const QString& name) {
-    if (const QImage* held = decoded.object(name))
-        return *held;
+    if (const auto* held = decoded.object(name))
+        return held->value;
     const auto library = sources.value(name);
     if (!library)
         return added.value(name);
     const QImage image = library->bitmap(name);
-    const qsizetype before = decoded.totalCost();
-    decoded.insert(name, new QImage(image), image.sizeInBytes());
-    memory::letGo(before + image.sizeInBytes() - decoded.totalCost());
+    decoded.insert(name, new memory::Held<QImage>(image, image.sizeInBytes()), image.sizeInBytes());
     return image;
 }
 

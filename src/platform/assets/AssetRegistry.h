@@ -2,6 +2,7 @@
 
 #include "assets/AssetLibrary.h"
 #include "base/Lifetime.h"
+#include "base/Memory.h"
 
 #include <QCache>
 
@@ -24,5 +25,5 @@ public:
 private:
     QHash<QString, std::shared_ptr<const AssetLibrary>> sources;
     QHash<QString, QImage> added;
-    QCache<QString, QImage> decoded{16 << 20};
+    QCache<QString, memory::Held<QImage>> decoded{16 << 20};
 };

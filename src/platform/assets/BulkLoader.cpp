@@ -1,7 +1,6 @@
 #include "assets/BulkLoader.h"
 
 #include "base/Guard.h"
-#include "base/Memory.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -23,19 +22,18 @@ QImage decoded(QByteArray bytes) {
 } // namespace
 
 BulkLoader::Loaded BulkLoader::cached(const QString& address) const {
-    const Loaded* held = pictures.object(address);
-    return held ? *held : Loaded();
+    const auto* held = pictures.object(address);
+    return held ? held->value : Loaded();
 }
 
 BulkLoader::Loaded BulkLoader::decode(const QString& address, const QByteArray& file) {
-    if (const Loaded* held = pictures.object(address))
-        return *held;
+    if (const auto* held = pictures.object(address))
+        return held->value;
     const Loaded picture{decoded(file), file};
     if (picture.image.isNull())
         return {};
-    const qsizetype before = pictures.totalCost(), cost = picture.image.sizeInBytes() + file.size();
-    pictures.insert(address, new Loaded(picture), cost);
-    memory::letGo(before + cost - pictures.totalCost());
+    const qsizetype cost = picture.image.sizeInBytes() + file.size();
+    pictures.insert(address, new memory::Held<Loaded>(picture, cost), cost);
     return picture;
 }
 

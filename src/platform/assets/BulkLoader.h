@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Fetcher.h"
+#include "base/Memory.h"
 
 #include <QCache>
 #include <QImage>
@@ -13,6 +14,9 @@ public:
         QImage image;
         /// Far smaller than the image, and enough to get it back at once.
         QByteArray file;
+
+        /// Nothing else shares its picture.
+        bool isDetached() const { return image.isDetached(); }
     };
 
     explicit BulkLoader(Fetcher& fetcher) : fetcher(fetcher) {}
@@ -25,6 +29,6 @@ public:
 
 private:
     Fetcher& fetcher;
-    QCache<QString, Loaded> pictures{16 << 20};
+    QCache<QString, memory::Held<Loaded>> pictures{16 << 20};
     QHash<QString, std::vector<Callback<const Loaded&>>> waiting;
 };

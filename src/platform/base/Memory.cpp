@@ -15,6 +15,10 @@ void letGo(qsizetype bytes) {
     sinceHandedBack += bytes;
 }
 
+qsizetype letGoSoFar() {
+    return sinceHandedBack;
+}
+
 void handBack() {
     // A few milliseconds when there is much to give back, and a fight lets go of pictures all the time.
     constexpr qsizetype worthIt = 16 << 20;

@@ -241,7 +241,8 @@ void PictureCache::dropIdle() {
     for (auto held = sized.begin(); held != sized.end();)
         if (held->used < frame - idleFrames) {
             sizedBytes -= held->image.sizeInBytes();
-            memory::letGo(held->image.sizeInBytes());
+            if (held->image.isDetached())
+                memory::letGo(held->image.sizeInBytes());
             held = sized.erase(held);
         } else {
             ++held;
@@ -268,12 +269,10 @@ QImage PictureCache::getSized(const Key& key, const std::function<QImage()>& ren
 }
 
 QImage PictureCache::get(const Key& key, const std::function<QImage()>& render) {
-    if (const QImage* held = images.object(key))
-        return *held;
+    if (const auto* held = images.object(key))
+        return held->value;
     const QImage image = render();
-    const qsizetype before = images.totalCost();
-    images.insert(key, new QImage(image), image.sizeInBytes());
-    memory::letGo(before + image.sizeInBytes() - images.totalCost());
+    images.insert(key, new memory::Held<QImage>(image, image.sizeInBytes()), image.sizeInBytes());
     return image;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Memory.h"
+
 #include <QCache>
 #include <QImage>
 #include <QRegion>
@@ -82,7 +84,7 @@ private:
 
     void dropIdle();
 
-    QCache<Key, QImage> images;
+    QCache<Key, memory::Held<QImage>> images;
     QHash<Key, Sized> sized;
     qsizetype sizedBytes = 0, sizedBudget = 0;
     qint64 frame = 0;

@@ -343,9 +343,14 @@ QRegion Stage::takeDamage() {
     QRegion changed = std::exchange(damage, {}), faded;
     // A fade of a large part of the screen would keep two large pictures for little.
     const double mostFaded = width() * height() / 4;
+    const auto others = std::ssize(closely.changed);
+    nearChanges.clear();
     for (const auto& weak : fades) {
         const auto node = weak.lock();
         const QRect area = node->painted;
+        if (std::any_of(closely.changed.begin(), closely.changed.begin() + others,
+                        [&](const QRect& change) { return change.intersects(area); }))
+            nearChanges.push_back(node.get());
         closely.changed.push_back(area);
         if (double(area.width()) * area.height() > mostFaded) {
             changed += area;
@@ -415,6 +420,7 @@ QRegion Stage::paintFades(QPainter& painter, const QRegion& region) {
                     !area.isEmpty() && paintFade(painter, area, *node, *other))
                     done += area;
     }
+    nearChanges.clear();
     // A fade that has ended keeps its ends for a while: a pulse may start again.
     constexpr int keptFor = 30;
     std::erase_if(fadeEnds, [](FadeEnds& ends) {
@@ -437,7 +443,16 @@ bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_
     auto ends = std::ranges::find_if(fadeEnds, [&](const FadeEnds& held) {
         return held.node.lock() == node && held.overlap == bool(other) && (!other || held.other.lock() == other);
     });
-    if (ends == fadeEnds.end() || ends->rect != rect || ends->ends[0].devicePixelRatio() != ratio) {
+    const bool unmade = ends == fadeEnds.end() || ends->rect != rect || ends->ends[0].devicePixelRatio() != ratio;
+    // Ends cost two paints or four, and pay only over the frames that use them as they are. Beside what else changes,
+    // as a trail of fading copies of a fighter is, they would go stale at once: it is painted in place until a frame
+    // in which nothing else changes there.
+    const auto restless = [&](const Node* one) {
+        return one && std::ranges::find(nearChanges, one) != nearChanges.end();
+    };
+    if (unmade && (restless(node.get()) || restless(other.get())))
+        return false;
+    if (unmade) {
         if (ends == fadeEnds.end())
             ends = fadeEnds.insert(fadeEnds.end(), {node, other, bool(other)});
         ends->rect = rect;

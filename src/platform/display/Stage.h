@@ -134,6 +134,8 @@ private:
     std::vector<QRect> changedOfGiven;
     /// Nodes whose opacity alone changed since the last paint.
     std::vector<std::weak_ptr<Node>> fading;
+    /// Those of them that something else changed beside since the last paint.
+    std::vector<const Node*> nearChanges;
     std::vector<FadeEnds> fadeEnds;
     struct Cover {
         std::weak_ptr<Node> window;

@@ -94,7 +94,46 @@ QImage upscaled(const QImage& under, const QImage& picture, const QRectF& target
     return onto;
 }
 
-TEST(Blend, AnUpscaleIsAlikeOnEitherPathAndInAnyPieces) {
+/// An upscale worked out for each pixel by itself: its centre lies between two columns and two rows of the picture,
+/// weighed in 256ths, the edges repeating; each channel is mixed across to a 256th of a level and down to a level,
+/// taken to `alpha`, and laid over what is there.
+QImage upscaledExactly(const QImage& under, const QImage& picture, const QRectF& target, int alpha) {
+    const auto sample = [](int at, double start, double length, int size) {
+        const double position = (at + 0.5 - start) * (size / length) - 0.5;
+        const int first = std::clamp(int(std::floor(position)), 0, size - 2);
+        return std::pair(first, position < 0 ? 0 : position >= size - 1 ? 256 : int((position - first) * 256));
+    };
+    const auto level = [&](int x, int y, int index) {
+        return channel(reinterpret_cast<const quint32*>(picture.constScanLine(y))[x], index);
+    };
+    QImage onto = under.copy();
+    const QRect covered = QRect(QPoint(qRound(target.left()), qRound(target.top())),
+                                QPoint(qRound(target.right()) - 1, qRound(target.bottom()) - 1)) &
+                          onto.rect();
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const auto [row, down] = sample(y, target.y(), target.height(), picture.height());
+        auto* out = reinterpret_cast<quint32*>(onto.scanLine(y));
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+            const auto [column, across] = sample(x, target.x(), target.width(), picture.width());
+            std::array<int, 4> mixed;
+            for (int index = 0; index < 4; ++index) {
+                const auto acrossAt = [&](int at) {
+                    return level(column, at, index) * (256 - across) + level(column + 1, at, index) * across;
+                };
+                const int mix = ((acrossAt(row) * (256 - down) >> 8) + (acrossAt(row + 1) * down >> 8)) >> 8;
+                mixed[index] = blended(0, mix, alpha);
+            }
+            quint32 pixel = 0;
+            for (int index = 0; index < 4; ++index)
+                pixel |= quint32(std::min(255, mixed[index] + blended(channel(out[x], index), 0, mixed[3])))
+                         << 8 * index;
+            out[x] = pixel;
+        }
+    }
+    return onto;
+}
+
+TEST(Blend, AnUpscaleIsExactOnEitherPathAndInAnyPieces) {
     Random random(5);
     const QImage picture = figure(random, {37, 23});
     QImage under(120, 90, QImage::Format_RGB32);
@@ -114,15 +153,15 @@ TEST(Blend, AnUpscaleIsAlikeOnEitherPathAndInAnyPieces) {
                  {{0.25, 0.75, 74.5, 46.5}, 128},
                  {{60.5, -20.5, 90, 130}, 40}};
     for (const Case& one : cases) {
-        std::vector<QImage> drawn;
+        const QImage exact = upscaledExactly(under, picture, one.target, one.alpha);
+        ASSERT_THAT(exact, testing::Not(samePixelsAs(under))) << one.target.x();
         for (const blend::Width width : eitherWidth) {
             const WidthLimit limit(width);
-            drawn.push_back(upscaled(under, picture, one.target, one.alpha, whole));
-            EXPECT_EQ(upscaled(under, picture, one.target, one.alpha, pieces), drawn.back())
+            EXPECT_THAT(upscaled(under, picture, one.target, one.alpha, whole), samePixelsAs(exact))
                 << one.target.x() << " " << (width == blend::Width::Narrow);
+            EXPECT_THAT(upscaled(under, picture, one.target, one.alpha, pieces), samePixelsAs(exact))
+                << one.target.x() << " " << (width == blend::Width::Narrow) << ", in pieces";
         }
-        EXPECT_NE(drawn[0], under) << one.target.x();
-        EXPECT_EQ(drawn[1], drawn[0]) << one.target.x();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/Image.h"
+#include "base/Memory.h"
 #include "base/Random.h"
 #include "display/Shape.h"
 #include "support/Registers.h"
@@ -7,7 +8,9 @@
 
 namespace {
 
+/// What blends through the loops that pick their registers runs on each path; the rest once.
 using Images = StageTestOnEitherPath;
+using ImagesOnAnyPath = StageTest;
 
 /// Transparent but for a soft blob at `blob`, which has a hard edge where it is cut off.
 QImage figure(QSize size, QRect blob) {
@@ -22,7 +25,7 @@ QImage figure(QSize size, QRect blob) {
     return image;
 }
 
-TEST_P(Images, APictureKnowsTheRectangleThatShows) {
+TEST_F(ImagesOnAnyPath, APictureKnowsTheRectangleThatShows) {
     QImage strip = figure({40, 20}, QRect(26, 5, 4, 3));
     strip.setPixel(0, 0, qRgba(9, 9, 9, 9));
     QImage opaque(30, 30, QImage::Format_RGB32);
@@ -46,7 +49,7 @@ TEST_P(Images, APictureKnowsTheRectangleThatShows) {
     EXPECT_EQ(cases[1].picture.visibleIn(QRectF(100, 100, 40, 40)), QRectF(110, 108, 12, 10));
 }
 
-TEST_P(Images, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
+TEST_F(ImagesOnAnyPath, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
     const Picture picture{figure({20, 30}, QRect(4, 5, 9, 20))};
     const auto& bands = picture.outline();
     const std::vector<QRect> first = bands;
@@ -57,7 +60,7 @@ TEST_P(Images, AnOutlineStaysAsItWasWhileThoseOfManyOtherPicturesAreFound) {
     EXPECT_EQ(picture.outline(), first);
 }
 
-TEST_P(Images, AChangeRepaintsOnlyAroundWhatShows) {
+TEST_F(ImagesOnAnyPath, AChangeRepaintsOnlyAroundWhatShows) {
     runtime.assets.addBitmap("figure", figure({100, 100}, QRect(40, 30, 20, 30)));
     Image& image = stage.add<Image>(at(100, 100), {"figure"});
     ui.picture();
@@ -82,7 +85,7 @@ QImage spindle(QSize size, int alpha = 200) {
     return image;
 }
 
-TEST_P(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
+TEST_F(ImagesOnAnyPath, AnOutlineOnTheDeviceIsItsBandsThere) {
     // Blobs in opposite corners leave a band with nothing in it; a spindle's bands differ in width where they meet.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
@@ -105,7 +108,7 @@ TEST_P(Images, AnOutlineOnTheDeviceIsItsBandsThere) {
     }
 }
 
-TEST_P(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
+TEST_F(ImagesOnAnyPath, ScalingOnlyThePartThatShowsLooksTheSame) {
     const QImage strip = figure({200, 100}, QRect(120, 12, 50, 70));
     const Picture pictures[] = {Picture::cell(strip, 1, 2, 1), Picture{spindle({90, 130})}};
     const QRectF target(-20, -60, 100, 100);
@@ -129,7 +132,7 @@ TEST_P(Images, ScalingOnlyThePartThatShowsLooksTheSame) {
             }
             // The painter rounds the mapping of a part a little differently from that of the whole.
             EXPECT_LE(largestDifference(drawn, whole), 4) << picture.image.width() << " " << transform.m11();
-            EXPECT_NE(drawn, plain) << picture.image.width() << " " << transform.m11();
+            EXPECT_THAT(drawn, testing::Not(samePixelsAs(plain))) << picture.image.width() << " " << transform.m11();
         }
     }
 }
@@ -163,23 +166,23 @@ TEST_P(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     cache.setBudget(1 << 20, 1 << 20);
     for (const double scale : {0.7, 0.71, 1.1})
         EXPECT_EQ(breathing(scale), copied(scale)) << scale;
-    EXPECT_NE(copied(0.7), smoothed(0.7));
+    EXPECT_THAT(copied(0.7), testing::Not(samePixelsAs(smoothed(0.7))));
     // Much larger than the picture, a copy would weigh many times more: smoothed, as the painter would.
     EXPECT_LE(largestDifference(breathing(2.5), smoothed(2.5)), 2);
-    EXPECT_NE(breathing(2.5), copied(2.5));
+    EXPECT_THAT(breathing(2.5), testing::Not(samePixelsAs(copied(2.5))));
 
     // Full: copies still in use keep their room, and what finds none is smoothed.
     cache.setBudget(0, 0);
-    EXPECT_EQ(breathing(0.7), copied(0.7)) << "kept";
-    EXPECT_EQ(breathing(0.8), smoothed(0.8)) << "no room";
-    EXPECT_EQ(breathing(0.7), copied(0.7)) << "still kept";
+    EXPECT_THAT(breathing(0.7), samePixelsAs(copied(0.7))) << "kept";
+    EXPECT_THAT(breathing(0.8), samePixelsAs(smoothed(0.8))) << "no room";
+    EXPECT_THAT(breathing(0.7), samePixelsAs(copied(0.7))) << "still kept";
     for (int frame = 0; frame < 301; ++frame)
         cache.nextFrame();
     breathing(0.71);
     cache.setBudget(64 << 10, 64 << 10);
-    EXPECT_EQ(breathing(0.8), copied(0.8)) << "in the room of copies left unused";
+    EXPECT_THAT(breathing(0.8), samePixelsAs(copied(0.8))) << "in the room of copies left unused";
     cache.setBudget(0, 0);
-    EXPECT_EQ(breathing(0.71), copied(0.71)) << "used lately, so kept";
+    EXPECT_THAT(breathing(0.71), samePixelsAs(copied(0.71))) << "used lately, so kept";
 
     // A copy left unused goes even when no other asks for its room, so that its pixels are let go.
     cache.setBudget(0, 1 << 20);
@@ -189,6 +192,24 @@ TEST_P(Images, ASlightScalingIsDrawnFromACopyAtEachSizeWhileTheyFit) {
     for (int frame = 0; frame < 600; ++frame)
         cache.nextFrame();
     EXPECT_TRUE(kept.isDetached());
+}
+
+TEST_F(ImagesOnAnyPath, ACacheCountsAsLetGoOnlyThePicturesThatNothingElseShares) {
+    const auto picture = [] {
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        return image;
+    };
+    const QImage shown = picture();
+    PictureCache cache;
+    cache.setBudget(shown.sizeInBytes(), 0);
+    // Drawn 1:1, a copy at device size is the picture that a node shows.
+    cache.get({.image = 1, .size = {10, 10}}, [&] { return shown; });
+    const qsizetype before = memory::letGoSoFar();
+    cache.get({.image = 2, .size = {10, 10}}, picture);
+    EXPECT_EQ(memory::letGoSoFar(), before) << "pushed out, but still shown";
+    cache.get({.image = 3, .size = {10, 10}}, picture);
+    EXPECT_EQ(memory::letGoSoFar(), before + shown.sizeInBytes()) << "pushed out, and held nowhere else";
 }
 
 TEST_P(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInEveryBand) {
@@ -220,7 +241,7 @@ TEST_P(Images, ABreathLargerThanItsPictureIsSmoothedAsThePainterWouldAndAlikeInE
                 bands{{0, 0, 400, 77}, {0, 77, 133, 64}, {133, 77, 267, 64}, {0, 141, 400, 259}};
             const QImage once = drawn(true, whole);
             EXPECT_LE(largestDifference(once, drawn(false, whole)), 2) << one.scaleX << " " << opacity;
-            EXPECT_EQ(drawn(true, bands), once) << one.scaleX << " " << opacity;
+            EXPECT_THAT(drawn(true, bands), samePixelsAs(once)) << one.scaleX << " " << opacity;
         }
     }
 }
@@ -238,7 +259,7 @@ protected:
     }
 };
 
-TEST_P(Images, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
+TEST_F(ImagesOnAnyPath, NothingBeneathAnOpaquePictureThatFillsTheChangeIsPainted) {
     QImage opaque(200, 200, QImage::Format_RGB32);
     opaque.fill(Qt::blue);
     runtime.assets.addBitmap("opaque", opaque);
@@ -350,6 +371,38 @@ TEST_P(Images, AFadeIsABlendOfItsTwoEndsKeptUntilWhatLiesBeneathOrAboveChanges) 
     }
 }
 
+TEST_P(Images, AFadeBesideOtherChangesIsPaintedInPlaceUntilTheyStop) {
+    // Within one band of rows, so that each walk of the tree paints what lies beneath once for each canvas.
+    runtime.assets.addBitmap("glow", figure({40, 40}, QRect(0, 0, 40, 40)));
+    auto& beneath = stage.add<Counted>(at(0, 0, 60, 60), {.colour = 0x802020});
+    auto& glow = stage.add<Image>(at(10, 10), {"glow"});
+    auto& mover = stage.add<Counted>(at(20, 20, 6, 6), {.colour = 0x20e020});
+    const auto full = [&] {
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        return whole;
+    };
+    ui.picture();
+    for (int frame = 0; frame < 4; ++frame) {
+        glow.setAlpha(frame % 2 ? 0.4 : 0.7);
+        mover.setX(frame % 2 ? 20 : 25);
+        beneath.paints = 0;
+        const QImage shown = ui.picture();
+        EXPECT_EQ(beneath.paints, 1) << "in place, frame " << frame;
+        ASSERT_EQ(largestDifference(shown, full()), 0) << frame;
+    }
+    // Once nothing else changes there, from its ends, made at once and kept.
+    const int paints[] = {2, 0, 0};
+    for (int frame = 0; frame < 3; ++frame) {
+        glow.setAlpha(frame % 2 ? 0.5 : 0.6);
+        beneath.paints = 0;
+        const QImage shown = ui.picture();
+        EXPECT_EQ(beneath.paints, paints[frame]) << "from its ends, frame " << frame;
+        ASSERT_LE(largestDifference(shown, full()), fadeLeeway) << frame;
+    }
+}
+
 TEST_P(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
     // Blobs in two opposite corners: the figure's rectangle takes in the other two, its shape does not.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
@@ -391,7 +444,7 @@ TEST_P(Images, ABreathBesideAFadeRepaintsItsEndsOnlyWhereTheFigureMeetsThem) {
     }
 }
 
-TEST_P(Images, ABreathRepaintsOnlyWhatItsFigureCovered) {
+TEST_F(ImagesOnAnyPath, ABreathRepaintsOnlyWhatItsFigureCovered) {
     // Blobs in two opposite corners: a breath changes nothing in the other two, which its rectangle takes in.
     QImage corners = figure({120, 120}, QRect(0, 0, 40, 40));
     QPainter(&corners).drawImage(80, 80, figure({40, 40}, QRect(0, 0, 40, 40)));
