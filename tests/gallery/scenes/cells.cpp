@@ -75,7 +75,10 @@ void rows(Client& game) {
         goods._tfName.setText(pack->name);
         goods._tfDesc.setText(pack->desc);
         goods._tfCost.setNumber(680);
+        // As the gold shop shows a discount: the former price stands where the description would.
+        goods._tfDesc.setVisible(index != 2);
         goods.setOriginalCost(index == 2 ? 1280 : unsetNumber);
+        goods.closeUpPrices();
         goods._tfOnly.setVisible(index == 2);
         goods.add<PlateButton>(cell::rowButton, {"png.dialog.txt.购买"});
     }

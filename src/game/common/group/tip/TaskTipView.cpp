@@ -193,8 +193,10 @@ void TaskTipView::reveal() {
 void TaskTipView::pointAt(const QRectF& target, const QRegion& taken) {
     const bool fromAbove = target.y() > 200;
     const QRectF surface = rect();
-    // The arrow's point, at rest, in its own coordinates, and what its picture sweeps over its bob.
-    const QPointF point(100, 34);
+    // The arrow's point, a little beyond its picture at rest, in its own coordinates, and what the picture sweeps
+    // over its bob.
+    constexpr double pointBeyond = 12;
+    const QPointF point(arrowAtRest + _mcArrowPic.width() + pointBeyond, _mcArrowPic.y() + _mcArrowPic.height() / 2);
     const QRectF sweep(arrowAtRest - 50, _mcArrowPic.y(), point.x() - arrowAtRest + 50, _mcArrowPic.height());
     const auto placed = [&](double rotation) {
         const QPointF middle(toInt(target.center().x()), toInt(target.center().y()));
