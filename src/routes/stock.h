@@ -8,6 +8,8 @@ struct MessageArgs {
     /// Markup.
     QString info;
     Callback<> ok, cancel;
+    /// For a message whose answer logs out or ends the game: nothing that opens later may hide it.
+    bool staysAbove = false;
 };
 
 struct DisableArgs {

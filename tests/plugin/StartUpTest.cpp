@@ -289,7 +289,7 @@ TEST_F(StartUp, ACallOnALostLinkTellsThePlayerAgainThoughNothingIsOnItsWay) {
     ui.rest();
     server.dropLinks();
     ui.untilShown(linkLost);
-    App::dialog->closeAllPopup();
+    App::dialog->close(*App::dialog->topPopup());
     ui.rest();
     ASSERT_FALSE(ui.shows(linkLost));
     App::action->player.ping();

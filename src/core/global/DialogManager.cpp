@@ -16,6 +16,20 @@ Dialog* topmostIn(const Node& layer) {
     return nullptr;
 }
 
+/// Where a popup joins its layer: beneath the first that stays above, unless it stays above itself.
+int slotFor(const Node& layer, const Dialog& popup) {
+    int index = 0;
+    for (const auto& child : layer.children()) {
+        if (child.get() == &popup)
+            continue;
+        if (const auto* other = dynamic_cast<const Dialog*>(child.get());
+            other && other->staysAbove && !popup.staysAbove)
+            return index;
+        ++index;
+    }
+    return index;
+}
+
 } // namespace
 
 DialogManager::DialogManager() : plain(add<Node>()), mask(modal->add<Node>(at().named("mask"))) {
@@ -39,15 +53,16 @@ void DialogManager::show(Dialog& dialog, bool closeOther) {
 void DialogManager::popup(Dialog& dialog, bool closeOther) {
     if (std::exchange(maskFadingOut, false) || !modal->parent())
         Runtime::current().tweens.to(life, mask, 0.3, {.alpha = 1});
-    mask.raise();
     addChild(*modal);
-    modal->addChild(dialog);
+    modal->addChildAt(dialog, slotFor(*modal, dialog));
+    maskTheTopmost();
     // The fields beneath are out of reach behind the mask, and so out of the keyboard's.
     if (Stage* root = stage())
         root->cover(dialog);
-    // After the cover, or the others would hand the keyboard back on their way out.
+    // After the cover, or the others would hand the keyboard back on their way out. Only one that stays above
+    // itself replaces those that do.
     if (closeOther)
-        removePopups(&dialog);
+        removePopups(&dialog, dialog.staysAbove);
     popupsChanged();
 }
 
@@ -66,7 +81,7 @@ void DialogManager::closeAll() {
 }
 
 void DialogManager::closeAllPopup() {
-    removePopups(nullptr);
+    removePopups(nullptr, false);
     settleMask();
 }
 
@@ -78,12 +93,17 @@ Dialog* DialogManager::topPopup() const {
     return topmostIn(*modal);
 }
 
-void DialogManager::removePopups(const Node* except) {
+void DialogManager::removePopups(const Node* except, bool evenThoseAbove) {
     for (const auto& child : std::vector(modal->children()))
-        if (child.get() != &mask && child.get() != except && child->parent() == modal.get()) {
+        if (child.get() != &mask && child.get() != except && child->parent() == modal.get() &&
+            (evenThoseAbove || !static_cast<Dialog&>(*child).staysAbove)) {
             child->removeFromParent();
             uncovered(*child);
         }
+}
+
+void DialogManager::maskTheTopmost() {
+    modal->addChildAt(mask, modal->childCount() - 2);
 }
 
 void DialogManager::uncovered(const Node& popup) {
@@ -93,7 +113,7 @@ void DialogManager::uncovered(const Node& popup) {
 
 void DialogManager::settleMask() {
     if (topPopup())
-        modal->addChildAt(mask, modal->childCount() - 2);
+        maskTheTopmost();
     else if (modal->parent() && !std::exchange(maskFadingOut, true))
         Runtime::current().tweens.to(life, mask, 0.1,
                                      {.alpha = 0, .onComplete = [this] { modal->removeFromParent(); }});

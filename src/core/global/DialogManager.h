@@ -12,7 +12,7 @@ public:
     /// With `closeOther`, the other popups leave at once.
     void popup(Dialog& dialog, bool closeOther = false);
 
-    // These remove at once: gc() runs, close() does not.
+    // These remove at once: gc() runs, close() does not. The last two keep a popup that stays above.
     void close(Dialog& dialog);
     void closeAll();
     void closeAllPopup();
@@ -26,7 +26,9 @@ public:
     Signal<> panelsChanged;
 
 private:
-    void removePopups(const Node* except);
+    void removePopups(const Node* except, bool evenThoseAbove);
+    /// The mask lies just beneath the topmost popup, which may be one that came earlier and stays above.
+    void maskTheTopmost();
     /// A popup left: the field beneath may have the keyboard back.
     void uncovered(const Node& popup);
     void settleMask();

@@ -47,6 +47,10 @@ void PanelManager::alert(const QString& info, Callback<> ok, bool closeOther) {
         tip(info);
 }
 
+void PanelManager::alertAbove(const QString& info, Callback<> ok, bool closeOther) {
+    showNew<AlertView>({info, std::move(ok), {}, true}, closeOther);
+}
+
 void PanelManager::confirm(const QString& info, Callback<> ok, Callback<> cancel, bool closeOther) {
     showNew<ConfirmView>({info, std::move(ok), std::move(cancel)}, closeOther);
 }

@@ -48,6 +48,8 @@ public:
     // The texts are markup: pass anything that a player wrote through escapeMarkup().
     /// Without `ok` this is a toast.
     void alert(const QString& info, Callback<> ok = {}, bool closeOther = false);
+    /// An alert whose `ok` logs out or ends the game: it stays above whatever opens after it until confirmed.
+    void alertAbove(const QString& info, Callback<> ok, bool closeOther = false);
     void confirm(const QString& info, Callback<> ok = {}, Callback<> cancel = {}, bool closeOther = false);
     void tip(const QString& info);
     /// The busy cover: a flag, not a count.

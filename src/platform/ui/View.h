@@ -73,6 +73,9 @@ public:
     virtual void close(const QString& type = {}) = 0;
     bool isPopup() const { return parent(); }
 
+    /// Stays above the popups that open after it, and through their leave to close the others, until it closes.
+    bool staysAbove = false;
+
 protected:
     bool isWindow() const override { return true; }
     void pointer(PointerEvent& event) override;

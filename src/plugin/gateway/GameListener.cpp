@@ -144,7 +144,7 @@ void GameListener::onErrorMessage(const Value& fault) {
         return;
     if (!error || error->id != "passport_login.3")
         return App::dialog->alert(message);
-    App::dialog->alert(
+    App::dialog->alertAbove(
         message, {life, [this] { host.isApp() ? App::events->dispatch(SDKEvent::EXIT_GAME) : host.closeGame(); }});
 }
 
@@ -153,8 +153,9 @@ void GameListener::onLinkLost() {
 }
 
 void GameListener::alertAndLogOut(const QString& message) {
-    // Replaces the other popups: an earlier alert of this kind, and a busy cover that no answer will lift.
-    App::dialog->alert(message, {life, [this] { restart(); }}, true);
+    // Replaces the other popups: an earlier alert of this kind, and a busy cover that no answer will lift. What opens
+    // later, such as a fight's result, goes beneath it: no screen may play on a dead link.
+    App::dialog->alertAbove(message, {life, [this] { restart(); }}, true);
 }
 
 void GameListener::onObtainTip() {

@@ -127,6 +127,53 @@ TEST_F(Shell, PopupsHoldTheKeyboardOfTheFieldsBeneathUntilTheLastOfThemLeaves) {
     EXPECT_EQ(dialog.getPanel<FirstProbe>()._tfText.text(), "关");
 }
 
+TEST_F(Shell, AnAlertThatEndsTheGameStaysAboveWhatOpensAfterItUntilConfirmed) {
+    const std::vector<std::pair<const char*, std::function<void()>>> comings = {
+        {"a popup that closes the others", [&] { dialog.showPanel<PopupProbe>(); }},
+        {"a popup beside the others", [&] { dialog.showNew<PopupProbe>({}, false); }},
+        {"a plain alert that closes the others",
+         [&] {
+             dialog.alert("领取成功", {life, [] {}}, true);
+         }},
+        {"a confirmation",
+         [&] {
+             dialog.confirm("确定？", {life, [] {}});
+         }},
+        {"a panel", [&] { dialog.showPanel<SecondProbe>(); }},
+        {"the busy cover", [&] { dialog.disableAll(true); }},
+        {"closing every popup", [&] { dialog.closeAllPopup(); }},
+        {"closing everything", [&] { dialog.closeAll(); }},
+    };
+    for (const auto& [coming, open] : comings) {
+        SCOPED_TRACE(coming);
+        dialog.showPanel<FirstProbe>();
+        int confirmed = 0;
+        dialog.alertAbove("断开", {life, [&] { ++confirmed; }}, true);
+        const Dialog* alert = dialog.topPopup();
+        ui.rest();
+        open();
+        ui.rest();
+        EXPECT_EQ(dialog.topPopup(), alert);
+        EXPECT_FALSE(ui.canTap("PopupProbe.cancel"));
+        EXPECT_FALSE(ui.canTap("FirstProbe.cancel"));
+        EXPECT_FALSE(ui.canTap("SecondProbe.cancel"));
+        ui.tap("AlertView.ok");
+        ui.rest();
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_NE(dialog.topPopup(), alert);
+        dialog.disableAll(false);
+        dialog.closeAll();
+    }
+
+    // Another of its kind replaces it, and a plain close still takes it.
+    dialog.alertAbove("断开", {life, [] {}}, true);
+    dialog.alertAbove("超时", {life, [] {}}, true);
+    ui.rest();
+    EXPECT_FALSE(ui.shows("断开"));
+    dialog.close(*dialog.topPopup());
+    EXPECT_FALSE(dialog.topPopup());
+}
+
 TEST_F(Shell, AConfirmationRunsItsCallbackAtOnceAndOnlyOnce) {
     int paid = 0;
     dialog.confirm("购买？", {life, [&] { ++paid; }});

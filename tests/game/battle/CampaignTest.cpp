@@ -85,6 +85,41 @@ TEST_F(CampaignTest, AnOldBattleIsFoughtRetriedAndFollowedByTheNext) {
     EXPECT_EQ(nodes(), "+^+++++++++");
 }
 
+TEST_F(CampaignTest, ALinkLostDuringAFightIsStillToldOverWhatTheFightOpensUntilConfirmed) {
+    const QString linkLost = "服务器连接已断开，请重新登录游戏";
+    struct Fight {
+        const char* what;
+        QString battle;
+        std::function<void(Turn&)> before;
+    };
+    const std::vector<Fight> fights = {
+        {"the war's last battle, with its afterword and the next war", "war_1.9",
+         [](Turn& turn) { turn.player().currentwar = "war_1.9"; }},
+        {"a battle that raises the level", "war_1.1",
+         [](Turn& turn) {
+             turn.player().level = 1;
+             turn.player().exp = sandbox::playerExpAt(turn.db, 2) - 1;
+         }},
+    };
+    for (const auto& [what, battle, before] : fights) {
+        SCOPED_TRACE(what);
+        edit(before);
+        openBattle(battle);
+        ui.tap("BattleListInfoView._btnExec");
+        readUntil([this] { return isOpen<BattleFightView>(); });
+        server.calls.clear();
+        server.dropLinks();
+        ui.untilShown(linkLost);
+        ui.advance(60'000);
+        EXPECT_TRUE(ui.shows(linkLost));
+        EXPECT_EQ(App::dialog->topPopup()->name, "AlertView");
+        ui.tap("AlertView.ok");
+        ui.rest();
+        // The token that started the game connects again.
+        EXPECT_EQ(std::ranges::count(server.calls, QString("passport.login"), &sandbox::Request::name), 1);
+    }
+}
+
 TEST_F(CampaignTest, TheVeryFirstBattleOffersNoRetryAndLeadsOffTheMap) {
     openBattle("war_1.0");
     ui.tap("BattleListInfoView._btnExec");

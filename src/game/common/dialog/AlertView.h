@@ -11,6 +11,7 @@ public:
     void init(const MessageArgs& args) {
         message = args;
         this->_tfInfo.setText(args.info);
+        this->staysAbove = args.staysAbove;
         this->popup();
     }
 
