@@ -10,6 +10,8 @@ struct MessageArgs {
     Callback<> ok, cancel;
     /// For a message whose answer logs out or ends the game: nothing that opens later may hide it.
     bool staysAbove = false;
+    /// A question about a state that may change while it is asked goes, unanswered, when this ends.
+    Lifetime* until = nullptr;
 };
 
 struct DisableArgs {

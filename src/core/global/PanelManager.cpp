@@ -51,8 +51,8 @@ void PanelManager::alertAbove(const QString& info, Callback<> ok, bool closeOthe
     showNew<AlertView>({info, std::move(ok), {}, true}, closeOther);
 }
 
-void PanelManager::confirm(const QString& info, Callback<> ok, Callback<> cancel, bool closeOther) {
-    showNew<ConfirmView>({info, std::move(ok), std::move(cancel)}, closeOther);
+void PanelManager::confirm(const QString& info, Callback<> ok, Callback<> cancel, bool closeOther, Lifetime* until) {
+    showNew<ConfirmView>({info, std::move(ok), std::move(cancel), false, until}, closeOther);
 }
 
 void PanelManager::tip(const QString& info) {

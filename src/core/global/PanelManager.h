@@ -50,7 +50,9 @@ public:
     void alert(const QString& info, Callback<> ok = {}, bool closeOther = false);
     /// An alert whose `ok` logs out or ends the game: it stays above whatever opens after it until confirmed.
     void alertAbove(const QString& info, Callback<> ok, bool closeOther = false);
-    void confirm(const QString& info, Callback<> ok = {}, Callback<> cancel = {}, bool closeOther = false);
+    /// With `until`, it goes unanswered when that lifetime ends.
+    void confirm(const QString& info, Callback<> ok = {}, Callback<> cancel = {}, bool closeOther = false,
+                 Lifetime* until = nullptr);
     void tip(const QString& info);
     /// The busy cover: a flag, not a count.
     void disableAll(bool show);

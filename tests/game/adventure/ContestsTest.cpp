@@ -175,6 +175,24 @@ TEST_F(ContestTest, ATournamentRunsFromEnrolmentThroughAByeToItsEnd) {
     EXPECT_EQ(numberIn(player().festivitystat, "qualifier"), 8);
 }
 
+TEST_F(ContestTest, ABoostAskedForGoesUnansweredWithTheRoundsThatEnd) {
+    const QString question = "提升能力50%。是否花费20元宝";
+    open<QualifierView>();
+    ui.tap("QualifierView._btnAction");
+    ui.tap("QualifierView._btnEnhance1");
+    ui.untilShown(question);
+    edit([](sandbox::Turn& turn) { turn.player().qualifierscore += 10; });
+    ui.rest();
+    EXPECT_TRUE(ui.shows(question)) << "a change that leaves the boosts keeps the question";
+
+    edit([](sandbox::Turn& turn) { sandbox::put(turn.server().campaign, "campaign_qualifier", 0); });
+    ui.rest();
+    EXPECT_FALSE(ui.visible("QualifierView._btnEnhance1"));
+    EXPECT_FALSE(ui.shows(question));
+    EXPECT_FALSE(ui.visible("ConfirmView"));
+    EXPECT_TRUE(calls().filter("qualifier.enhance").isEmpty());
+}
+
 TEST_F(ContestTest, ARoundKeepsItsOwnFightAndReplaysTheTrueWinner) {
     spyOn<BattleFightView>();
     edit([](sandbox::Turn& turn) {

@@ -12,6 +12,11 @@ public:
         message = args;
         this->_tfInfo.setText(args.info);
         this->staysAbove = args.staysAbove;
+        if (args.until)
+            args.until->onEnd([self = this->weak_from_this()] {
+                if (const auto view = self.lock())
+                    static_cast<MessageView&>(*view).close({});
+            });
         this->popup();
     }
 

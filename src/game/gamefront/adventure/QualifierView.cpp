@@ -44,6 +44,7 @@ void QualifierView::init() {
         [this] { drawControls(); });
     listen({ServerEvent::CAMPAIGN_UPDATE, ServerEvent::QUALIFIERBOARD_UPDATE}, [this] { drawBoard(); });
     listen(ChatMessageEvent::FROM_UPDATE, [this] { drawLog(); });
+    shown.onEnd([this] { boostOffer.end(); });
     drawLog();
     drawBoard();
     open(SceneEnum::BATTLE_ARENA());
@@ -57,6 +58,9 @@ void QualifierView::drawControls() {
     _tfQualifierscore.setNumber(player.qualifierscore);
     _btnAction.setVisible(running && !enrolled);
     _mcEnrolled.setVisible(running && enrolled);
+    // A round's end takes the boosts away, and the question about one with them.
+    if (!_mcEnrolled.visible())
+        boostOffer.end();
     _mcEnhance0.setSkin(isBought(smallBoost) ? "png.dialog.txt.已强化" : "png.dialog.txt.20加强");
     _mcEnhance1.setSkin(isBought(largeBoost) ? "png.dialog.txt.已强化" : "png.dialog.txt.50加强");
 }
@@ -87,5 +91,5 @@ void QualifierView::buyBoost(const QString& boostId) {
     if (!cost)
         return App::dialog->alert("强化次数已经用光");
     App::dialog->confirm(Tournament::boostQuestion(*boost, *cost),
-                         {shown, [=] { App::action->qualifier.enhance(boostId); }});
+                         {boostOffer, [=] { App::action->qualifier.enhance(boostId); }}, {}, false, &boostOffer);
 }

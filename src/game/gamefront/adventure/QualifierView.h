@@ -14,4 +14,7 @@ private:
     void drawBoard();
     void drawLog();
     void buyBoost(const QString& boostId);
+
+    /// While a boost is offered: the rounds' end or the screen's takes the question away.
+    Lifetime boostOffer;
 };
