@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QThreadPool>
 #include <cmath>
 
@@ -15,7 +16,7 @@ Window::Window(Runtime& runtime, Stage& stage) : runtime(runtime), stage(stage) 
     // wake-ups cost more than the bands; one worker paints them all for a single wake-up.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     setSurfaceType(QSurface::RasterSurface);
-    resize(stage.size().toSize());
+    resize(designSize);
     nextFrame.setSingleShot(true);
     nextFrame.setTimerType(Qt::PreciseTimer);
     connect(&nextFrame, &QTimer::timeout, this, &Window::frame);
@@ -41,6 +42,25 @@ QSize firstWindowSize(QSize stage, QSize room) {
     if (stage.width() > room.width() || stage.height() > room.height())
         return stage.scaled(room, Qt::KeepAspectRatio);
     return stage;
+}
+
+QRect firstWindowPlace(QSize stage, QRect free, QMargins frame) {
+    const QRect room = free - frame;
+    const QSize size = firstWindowSize(stage, room.size());
+    // By the sizes, not by QRect::center(), which rounds an even width down to the pixel left of the middle.
+    return {room.topLeft() + QPoint(room.width() - size.width(), room.height() - size.height()) / 2, size};
+}
+
+void Window::showPlaced() {
+    placed = false;
+    place();
+    show();
+}
+
+void Window::place() {
+    const QRect inside = firstWindowPlace(designSize, screen()->availableGeometry(), frameMargins());
+    resize(inside.size());
+    setPosition(inside.topLeft());
 }
 
 void Window::schedule() {
@@ -69,6 +89,11 @@ void Window::frame() {
 }
 
 void Window::exposeEvent(QExposeEvent*) {
+    if (!placed && isExposed()) {
+        placed = true;
+        if (!frameMargins().isNull())
+            place();
+    }
     paint(QRect(QPoint(), size()), Onto::Anything);
 }
 

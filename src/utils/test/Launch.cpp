@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <cstdio>
 
 int launch(int argc, char** argv, const std::function<std::shared_ptr<Test>(Host)>& makeEntry) {
@@ -35,10 +34,7 @@ int launch(int argc, char** argv, const std::function<std::shared_ptr<Test>(Host
     services.stage->parameters = parameters;
     Window window(services.runtime, *services.stage);
     window.setTitle(QGuiApplication::applicationName());
-    const QRect room = window.screen()->availableGeometry() - window.frameMargins();
-    window.resize(firstWindowSize(window.size(), room.size()));
-    window.setPosition(room.center() - QPoint(window.width(), window.height()) / 2);
     services.stage->addChild(*makeEntry({.exit = QCoreApplication::exit}));
-    window.show();
+    window.showPlaced();
     return QGuiApplication::exec();
 }

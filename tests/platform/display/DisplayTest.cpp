@@ -307,4 +307,19 @@ TEST(WindowSize, TheFirstWindowKeepsTheStagesShapeWithinTheScreensFreeArea) {
         EXPECT_EQ(firstWindowSize(stage, room), size) << room.width() << "x" << room.height();
 }
 
+TEST(WindowSize, TheFirstWindowAndItsFrameLieWithinTheFreeAreaCentredToThePixel) {
+    const QSize stage(1280, 720);
+    const QMargins frame(1, 23, 1, 4), none;
+    const std::tuple<QRect, QMargins, QRect> cases[] = {
+        {{0, 0, 800, 600}, none, {0, 75, 800, 450}},        {{0, 0, 800, 600}, frame, {1, 86, 798, 448}},
+        {{0, 0, 1024, 768}, frame, {1, 107, 1022, 574}},    {{0, 30, 1366, 738}, frame, {51, 53, 1264, 711}},
+        {{0, 0, 1920, 1080}, frame, {320, 190, 1280, 720}}, {{1920, 0, 1281, 721}, none, {1921, 1, 1280, 720}},
+    };
+    for (const auto& [free, margins, inside] : cases) {
+        const QRect place = firstWindowPlace(stage, free, margins);
+        EXPECT_EQ(place, inside) << free.width() << "x" << free.height();
+        EXPECT_TRUE(free.contains(place + margins)) << free.width() << "x" << free.height();
+    }
+}
+
 } // namespace
