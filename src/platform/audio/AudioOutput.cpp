@@ -2,12 +2,28 @@
 
 #include "base/Number.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cstdio>
 #include <optional>
 
 namespace {
+
+/// Without a sound card, the drivers that would look for one print a screenful of errors each: try only the sound
+/// servers then, unless the user named the drivers. False when there is nothing to try.
+bool chooseDrivers() {
+    if (qEnvironmentVariableIsSet("SDL_AUDIODRIVER") || QFileInfo::exists("/dev/snd"))
+        return true;
+    QStringList servers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        if (const QString name = SDL_GetAudioDriver(i); name == "pipewire" || name == "pulseaudio")
+            servers << name;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, servers.join(u',').toUtf8().constData());
+    return !servers.isEmpty();
+}
 
 class Mixer final : public AudioOutput {
 public:
@@ -60,11 +76,15 @@ private:
     bool open() {
         if (!opened) {
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            opened = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-            if (*opened)
+            opened = chooseDrivers() && SDL_Init(SDL_INIT_AUDIO) == 0 &&
+                     Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+            if (*opened) {
                 Mix_AllocateChannels(16);
-            else // without a device, its watch for new ones would wake ten times a second for nothing
+            } else {
+                std::fprintf(stderr, "No sound device answered (%s): the game plays without sound.\n", SDL_GetError());
+                // Without a device, its watch for new ones would wake ten times a second for nothing.
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
         }
         return *opened;
     }
