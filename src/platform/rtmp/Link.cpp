@@ -4,6 +4,8 @@
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
+#include <QTimer>
+#include <sys/socket.h>
 
 namespace rtmp {
 namespace {
@@ -51,6 +53,22 @@ void Link::announceLimits() {
     flush();
 }
 
+void Link::finish() {
+    flush();
+    finishing = true;
+    // Half a close: the other end reads all that was sent, and its own close ends the link. Closing outright with its
+    // last words unread would reset the connection, and with it what it had still to read.
+    if (socket->bytesToWrite() == 0)
+        ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    else
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket = socket] {
+            if (socket->bytesToWrite() == 0)
+                ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+        });
+    // Nor does it wait for ever on one that never hangs up.
+    QTimer::singleShot(5000, socket, [callback = Callback<>(open, [this] { end(); })] { guarded(callback); });
+}
+
 bool Link::allSettled() {
     return std::ranges::all_of(openLinks(), [](const Link* link) {
         return std::ranges::any_of(openLinks(), [link](const Link* other) { return link->settledWith(*other); });
@@ -66,6 +84,8 @@ void Link::read() {
     const Lifetime::Token stillOpen = open.token();
     try {
         const QByteArray bytes = socket->readAll();
+        if (finishing)
+            return;
         bytesRead += bytes.size();
         protocol.receive(bytes);
         while (const auto command = protocol.next()) {

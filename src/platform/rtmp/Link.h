@@ -19,6 +19,8 @@ public:
 
     void send(const Command& command, Encoding encoding);
     void announceLimits();
+    /// Sends nothing more, and ends when the other end, having read all that was sent, hangs up.
+    void finish();
 
     /// Every link of this process has its other end here too, and has handled all that was sent to it.
     /// Lets whoever runs both sides wait for them without sleeping.
@@ -40,6 +42,7 @@ private:
     Protocol protocol;
     qint64 bytesSent = 0;
     qint64 bytesRead = 0;
+    bool finishing = false;
     Lifetime open;
 };
 

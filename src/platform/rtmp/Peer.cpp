@@ -48,9 +48,12 @@ void Peer::onCommand(const Command& command) {
     const auto missing = [&] { return "No such stream: " + command.arguments.value(0).text(); };
     if (connected && (command.name == u"FCSubscribe" || command.name == u"getStreamLength"))
         return refuse(command.transaction, status::streamNotFound, missing());
+    // As servers do for a stream that is not there, the link ends with the status, so that a relay that pulls it
+    // hears the end and tries again later.
     if (connected && command.name == u"play") {
         waiting.erase(command.transaction);
-        return link.send({"onStatus", 0, nullptr, {errorReport(status::streamNotFound, missing())}}, command.encoding);
+        link.send({"onStatus", 0, nullptr, {errorReport(status::streamNotFound, missing())}}, command.encoding);
+        return link.finish();
     }
     if (connected)
         return called(command);

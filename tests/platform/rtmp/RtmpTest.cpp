@@ -158,8 +158,10 @@ TEST(RtmpPeer, AnswersEachCallInItsOwnEncodingAndEchoesTheObjectEncoding) {
     }
 }
 
-TEST(RtmpPeer, TellsAMediaPlayerThatThereIsNoStreamInTheFormsItReads) {
+TEST(RtmpPeer, TellsAMediaPlayerThatThereIsNoStreamInTheFormsItReadsAndThenHangsUp) {
     PeerLink link;
+    bool ended = false;
+    link.peer->ended.connect(link.test, [&] { ended = true; });
     // As a player pulling stream "s" asks, all in AMF 0.
     link.client.send({"connect", 1, Value::object({{"app", "zendrik"}}), {}}, Encoding::Amf0);
     link.client.send({"createStream", 2, nullptr, {}}, Encoding::Amf0);
@@ -184,6 +186,8 @@ TEST(RtmpPeer, TellsAMediaPlayerThatThereIsNoStreamInTheFormsItReads) {
                                   "_error 3 NetStream.Play.StreamNotFound\n_error 4 NetStream.Play.StreamNotFound\n"
                                   "onStatus 0 NetStream.Play.StreamNotFound");
     EXPECT_TRUE(link.called.isEmpty()) << link.called.join(' ').toStdString();
+    // Its status came whole before the end, which a relay hears and tries again on.
+    runUntil([&] { return ended && link.socket.state() == QAbstractSocket::UnconnectedState; });
 }
 
 class RtmpClient : public testing::Test {
