@@ -228,6 +228,9 @@ namespace {
 
 /// Frames for which a copy at a size may go unused before it goes: a breath passes through its sizes far more often.
 constexpr qint64 idleFrames = 300;
+/// A frame repaints only what changed, which may lie elsewhere from one frame to the next: what the last few used
+/// stays.
+constexpr qint64 recentFrames = 4;
 
 } // namespace
 
@@ -235,6 +238,25 @@ void PictureCache::nextFrame() {
     // Copies of a figure that is no longer shown would otherwise stay until another's needed their room.
     if (++frame % idleFrames == 0)
         dropIdle();
+    if (imageBytes > budget)
+        makeRoom();
+}
+
+void PictureCache::makeRoom() {
+    if (imageBytes <= budget)
+        return;
+    std::vector<std::pair<qint64, const Key*>> idle;
+    for (const auto& [key, kept] : images)
+        if (kept.used < frame - recentFrames)
+            idle.emplace_back(kept.used, &key);
+    std::ranges::sort(idle, {}, &std::pair<qint64, const Key*>::first);
+    for (const auto& [used, key] : idle) {
+        if (imageBytes <= budget)
+            break;
+        const auto found = images.find(*key);
+        imageBytes -= found->second.held->bytes;
+        images.erase(found);
+    }
 }
 
 void PictureCache::dropIdle() {
@@ -269,10 +291,14 @@ QImage PictureCache::getSized(const Key& key, const std::function<QImage()>& ren
 }
 
 QImage PictureCache::get(const Key& key, const std::function<QImage()>& render) {
-    if (const auto* held = images.object(key))
-        return held->value;
+    if (const auto held = images.find(key); held != images.end()) {
+        held->second.used = frame;
+        return held->second.held->value;
+    }
     const QImage image = render();
-    images.insert(key, new memory::Held<QImage>(image, image.sizeInBytes()), image.sizeInBytes());
+    images.insert_or_assign(key, Kept{std::make_unique<memory::Held<QImage>>(image, image.sizeInBytes()), frame});
+    imageBytes += image.sizeInBytes();
+    makeRoom();
     return image;
 }
 

@@ -2,11 +2,12 @@
 
 #include "base/Memory.h"
 
-#include <QCache>
 #include <QImage>
 #include <QRegion>
 #include <QTransform>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -46,7 +47,10 @@ struct Picture {
 
 enum class Tint { None, Bright, Dim, Grey };
 
-/// Pictures and texts as they appear on the device, so that painting is copying. The least used go first.
+/// Pictures and texts as they appear on the device, so that painting is copying. The least lately used go first, but
+/// never one that the last few frames used: where a frame needs more than the budget, as layers of full-screen
+/// pictures beneath a change do, each would push out the next that it needs, and every frame would make them all
+/// again. What they hold beyond the budget goes once they go unused.
 class PictureCache {
 public:
     struct Key {
@@ -66,14 +70,15 @@ public:
 
     /// For the pictures, and apart from them for the copies at the sizes that a slight scaling passes through.
     void setBudget(qsizetype bytes, qsizetype sizedBytes) {
-        images.setMaxCost(bytes);
+        budget = bytes;
         sizedBudget = sizedBytes;
+        makeRoom();
     }
     QImage get(const Key& key, const std::function<QImage()>& render);
     /// A copy of a picture at one of the sizes that a slight scaling passes through, kept apart from the rest, which
     /// they would push out. Null where there is no room for it.
     QImage getSized(const Key& key, const std::function<QImage()>& render);
-    /// Copies at sizes unused for some frames go.
+    /// A frame that paints begins. Copies at sizes unused for some frames go.
     void nextFrame();
 
 private:
@@ -82,9 +87,20 @@ private:
         qint64 used;
     };
 
-    void dropIdle();
+    struct Kept {
+        std::unique_ptr<memory::Held<QImage>> held;
+        qint64 used;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const { return qHash(key, 0); }
+    };
 
-    QCache<Key, memory::Held<QImage>> images;
+    void dropIdle();
+    /// Drops the least lately used pictures that no recent frame used, until the rest fit the budget.
+    void makeRoom();
+
+    std::unordered_map<Key, Kept, Hash> images;
+    qsizetype imageBytes = 0, budget = 0;
     QHash<Key, Sized> sized;
     qsizetype sizedBytes = 0, sizedBudget = 0;
     qint64 frame = 0;

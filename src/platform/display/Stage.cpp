@@ -379,7 +379,8 @@ QRegion Stage::takeDamage() {
 }
 
 void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
-    cache.nextFrame();
+    if (!region.isEmpty())
+        cache.nextFrame();
     collectDamage({}, rect().toRect(), false, damage, nullptr);
     for (FadeEnds& ends : fadeEnds) {
         ends.stale += damage & ends.rect;

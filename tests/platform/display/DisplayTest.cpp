@@ -1,3 +1,4 @@
+#include "base/Memory.h"
 #include "base/Random.h"
 #include "display/Shape.h"
 #include "display/Window.h"
@@ -25,6 +26,56 @@ TEST_F(Display, RepaintsOnlyWhatChangedAndRestsOtherwise) {
     const QRect damage = stage.takeDamage().boundingRect();
     EXPECT_TRUE(damage.contains(QRect(100, 100, 60, 20)));
     EXPECT_LT(damage.width() * damage.height(), 2000);
+}
+
+/// Covers the stage with a faint wash, and counts how often its picture at device size is made.
+class Sheet : public Node {
+public:
+    mutable int made = 0;
+
+protected:
+    QRectF paintedRect() const override { return rect(); }
+    void paint(const Canvas& canvas) const override {
+        canvas.drawCached(name, rect(), [this](double scale) {
+            ++made;
+            QImage wash((size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            wash.fill(QColor(0, 0, 40, 40));
+            return wash;
+        });
+    }
+};
+
+TEST_F(Display, LayersOfFullScreenPicturesOverAChangeAreNotMadeAgainWhereTheyOutweighTheBudget) {
+    // The budget holds five such pictures: a screen, a window, the mask and a popup over a breath weigh more.
+    stage.setSize(1920, 1080);
+    Node& breath = stage.add<Rectangle>(at(600, 700, 60, 90), {.colour = 0xff0000});
+    std::vector<Sheet*> sheets;
+    for (const char* layer : {"0", "1", "2", "3", "4", "5", "6"})
+        sheets.push_back(&stage.add<Sheet>(at(0, 0, 1920, 1080).named(layer)));
+    const auto made = [&] {
+        int count = 0;
+        for (Sheet* sheet : sheets)
+            count += std::exchange(sheet->made, 0);
+        return count;
+    };
+    ui.picture();
+    EXPECT_EQ(made(), 7);
+    for (int frame = 0; frame < 3; ++frame) {
+        breath.setX(600 + frame % 2);
+        ui.picture();
+        EXPECT_EQ(made(), 0) << "frame " << frame;
+    }
+
+    // Once unused, what they held beyond the budget goes.
+    const qsizetype before = memory::letGoSoFar(), sheetBytes = qsizetype(1920) * 1080 * 4;
+    for (int layer = 2; layer < 7; ++layer)
+        sheets[layer]->setVisible(false);
+    for (int frame = 0; frame < 6; ++frame) {
+        breath.setX(600 + frame % 2);
+        ui.picture();
+    }
+    EXPECT_GE(memory::letGoSoFar() - before, 2 * sheetBytes);
+    EXPECT_EQ(made(), 0) << "the two still shown stay";
 }
 
 /// Where a partial repaint may differ from a full one, and by how much: only where a node is faded, which is painted

@@ -204,10 +204,17 @@ TEST_F(ImagesOnAnyPath, ACacheCountsAsLetGoOnlyThePicturesThatNothingElseShares)
     PictureCache cache;
     cache.setBudget(shown.sizeInBytes(), 0);
     // Drawn 1:1, a copy at device size is the picture that a node shows.
+    // What the last few frames used stays.
+    const auto later = [&] {
+        for (int frame = 0; frame < 5; ++frame)
+            cache.nextFrame();
+    };
     cache.get({.image = 1, .size = {10, 10}}, [&] { return shown; });
     const qsizetype before = memory::letGoSoFar();
+    later();
     cache.get({.image = 2, .size = {10, 10}}, picture);
     EXPECT_EQ(memory::letGoSoFar(), before) << "pushed out, but still shown";
+    later();
     cache.get({.image = 3, .size = {10, 10}}, picture);
     EXPECT_EQ(memory::letGoSoFar(), before + shown.sizeInBytes()) << "pushed out, and held nowhere else";
 }
