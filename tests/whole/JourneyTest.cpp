@@ -74,6 +74,7 @@ protected:
                 checkFrame(step->button);
                 EXPECT_TRUE(ui.visible(step->button)) << qUtf8Printable(step->button) << " is hidden";
                 checkPointing(step->button);
+                checkBubble(step->button, step->word);
                 checkReadable(step->word);
                 checkHandle(step->word);
                 followed << step->id;
@@ -110,53 +111,50 @@ protected:
         EXPECT_EQ(held, QStringList()) << "the frame of " << qUtf8Printable(button) << " holds them";
     }
 
-    /// What the arrow's picture swept over its bob shows no other control of the screen beneath it: nothing of a
-    /// control paints there but the target, what holds it and the grounds that it stands on.
-    void checkSweptClear(const QString& button) {
+    /// The controls that a tap somewhere in `area`, in the panel layer's coordinates, would reach on the served
+    /// screen, as the stage's hit testing finds them: not the target, what it holds or what it stands on.
+    QStringList reachedWithin(const QRectF& area, Node& target) {
         Node& tip = ui.get("TaskTipView");
-        Node& target = ui.get(button);
         Node& screen = *tip.parent();
-        Stage& stage = *tip.stage();
-        const QRectF area = (App::dialog->toStage()).mapRect(swept.adjusted(4, 4, -4, -4));
-        const QRectF surface = App::dialog->toStage().mapRect(QRectF(0, 0, 1280, 720));
-        const QRectF aim = target.boundsIn(stage);
-        std::vector<Node*> painters;
-        std::function<void(Node&)> collect = [&](Node& node) {
-            if (!node.visible() || node.alpha() <= 0 || &node == &tip || target.contains(node))
-                return;
-            bool inner = false;
-            for (const auto& child : node.children()) {
-                inner |= child->visible();
-                collect(*child);
-            }
-            const QRectF bounds = node.boundsIn(stage);
-            const bool paints = dynamic_cast<Image*>(&node) || dynamic_cast<Label*>(&node) || !inner;
-            // Of a control: the screen's own furniture has no name.
-            bool named = false;
-            for (const Node* above = &node; above != &screen && !named; above = above->parent())
-                named = !above->name.isEmpty();
-            if (paints && named && bounds.intersects(area) && !bounds.contains(surface) && !bounds.contains(aim))
-                painters.push_back(&node);
-        };
-        collect(screen);
+        const QRectF aim = target.boundsIn(*App::dialog);
+        QStringList reached;
         tip.setVisible(false);
-        const QRect pixels = area.toAlignedRect() & QRect(QPoint(), stage.size().toSize());
-        const QImage shown = ui.picture().copy(pixels);
-        QStringList under;
-        for (Node* node : painters) {
-            node->setVisible(false);
-            if (ui.picture().copy(pixels) != shown && !under.contains(controlName(*node)))
-                under << controlName(*node);
-            node->setVisible(true);
-        }
+        for (double x = area.left() + 1; x < area.right() - 1; x += 3)
+            for (double y = area.top() + 1; y < area.bottom() - 1; y += 3) {
+                Node* hit = tapTaker(
+                    screen.hitTest(screen.parent()->fromStage(App::dialog->toStage().map(QPointF(x, y)))), &target);
+                if (hit && !target.contains(*hit) && !hit->contains(target) &&
+                    !hit->boundsIn(*App::dialog).contains(aim) && !reached.contains(controlName(*hit)))
+                    reached << controlName(*hit);
+            }
         tip.setVisible(true);
-        ui.picture();
-        EXPECT_EQ(under, QStringList()) << "the arrow to " << qUtf8Printable(button) << " lies over them";
+        return reached;
     }
 
-    /// The arrow, over the whole of its bob, lies over its own control and no other that takes a tap, a list's cell
-    /// included; its head points into the control.
-    void checkPointing(const QString& button) {
+    /// The bubble stands level with the frame, left or right of it, and covers no control that takes taps unless
+    /// the other side would cover one too, or leave the screen, or meet the arrow.
+    void checkBubble(const QString& button, const QString& word) {
+        Node& target = ui.get(button);
+        const QRectF frame = ui.get("TaskTipView._btnTip").boundsIn(*App::dialog);
+        const QRectF bubble = ui.get("TaskTipView._mcTip").boundsIn(*App::dialog);
+        const bool left = bubble.right() == frame.left();
+        EXPECT_TRUE(bubble.bottom() == frame.bottom() || bubble.top() == frame.top()) << qUtf8Printable(word);
+        EXPECT_TRUE(left || bubble.left() == frame.right()) << qUtf8Printable(word);
+        const QStringList covered = reachedWithin(bubble, target);
+        if (covered.isEmpty())
+            return;
+        const QRectF other =
+            bubble.translated(left ? frame.width() + bubble.width() : -frame.width() - bubble.width(), 0);
+        const bool otherClear = QRectF(0, 0, 1280, 720).contains(other) &&
+                                !other.intersects(swept.adjusted(4, 4, -4, -4)) &&
+                                reachedWithin(other, target).isEmpty();
+        EXPECT_FALSE(otherClear) << "the bubble of " << qUtf8Printable(word) << " covers "
+                                 << qUtf8Printable(covered.join(' ')) << ", and its other side is clear";
+    }
+
+    /// The arrow points down or up into its control and, over the whole of its bob, lies over no other that takes a
+    /// tap, a list's cell included, unless the other way would too. Gives those that it crosses.
+    QStringList checkPointing(const QString& button) {
         Node& tip = ui.get("TaskTipView");
         Stage& stage = *tip.stage();
         Node& target = ui.get(button);
@@ -193,8 +191,20 @@ protected:
             tip.setVisible(true);
             ui.advance(bob / steps);
         }
-        EXPECT_EQ(crossed, QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";
-        checkSweptClear(button);
+        const double rotation = ui.get("TaskTipView._mcArrow").rotation();
+        EXPECT_TRUE(rotation == 90 || rotation == -90)
+            << "the arrow to " << qUtf8Printable(button) << " lies at " << rotation;
+        if (crossed.isEmpty())
+            return crossed;
+        // Crossing is the lesser harm only where the arrow from the other way would cross one too, or leave the
+        // screen.
+        const QRectF aim = target.boundsIn(*App::dialog);
+        const QRectF other = swept.translated(0, aim.top() + aim.bottom() - swept.top() - swept.bottom());
+        const bool otherClear =
+            QRectF(0, 0, 1280, 720).contains(other) && reachedWithin(other.adjusted(4, 4, -4, -4), target).isEmpty();
+        EXPECT_FALSE(otherClear) << "the arrow to " << qUtf8Printable(button) << " crosses "
+                                 << qUtf8Printable(crossed.join(' ')) << ", and the other way is clear";
+        return crossed;
     }
 
     /// What the arrow's picture covered over its last bob, in the panel layer's coordinates.
@@ -214,67 +224,12 @@ protected:
             EXPECT_EQ(controlsWithin(handle), QStringList()) << qUtf8Printable(where);
     }
 
-    /// What a step's words are about stays readable beside the bubble and the arrow: controls by path, fixed texts
-    /// as they read.
+    /// The bubble's words leave no character on a line of its own.
     void checkReadable(const QString& word) {
-        static const QHash<QString, QStringList> spokenOf{
-            {"这一次分文不取",
-             {"BuyHeroView._mcList.0._tfMoney", "BuyHeroView._mcList.0._tfNote", "BuyHeroView._mcList.1._tfMoney",
-              "BuyHeroView._mcList.1._tfNote", "BuyHeroView._mc1"}},
-            {"开始试练", {"HeroUpgradeView._tfPot", "HeroUpgradeView._tfItem", "潜力：", "仙丹："}},
-            {"果然是一员良将", {"HeroInfoView._mcTab", "HeroInfoView._tfName"}},
-            {"留下这次的成果",
-             {"HeroUpgradeResultView._mcAttruse", "HeroUpgradeResultView._tfHidd0", "HeroUpgradeResultView._tfHidd1",
-              "潜力：", "HeroUpgradeResultView.cancel"}},
-            {"打开老兵备下的礼包",
-             {"ItemListView._mcItem0.0._mcInfo._tfName", "ItemListView._mcItem0.0._mcInfo._tfDesc"}},
-            {"发起挑战！",
-             {"BattleListInfoView._mcItem.0._tfName", "BattleListInfoView._mcItem.1._tfName",
-              "BattleListInfoView._btnSweep"}},
-            {"这里还空着一个阵位", {"GameFrontView._mcArmy._mcHeroes.0._tfName"}},
-            {"请他上阵",
-             {"HeroShipChangeView._mcItem.0._mcInfo._tfName", "HeroShipChangeView._mcItem.0._mcInfo._mcAttruse"}},
-            {"为他安排一场试练",
-             {"HeroListView._mcTab.2", "HeroListView._mcTab.3", "HeroListView._mcItem.0._mcInfo._tfName",
-              "HeroListView._mcItem.0._mcInfo._mcAttruse"}},
-            {"前往铜雀台", {"AdventureView._mcAdventures.1._btnGo"}},
-            {"请主公入席", {"CallbackGiftView._tfRule"}},
-            {"前往争霸", {"ActivityView._mcAdventures.1._btnGo"}},
-            {"就拿他来祭旗", {"PVPListView._mcBattles.3._mcInfo._tfName", "PVPListView._mcBattles.3._mcInfo._tfRank"}},
-        };
-        Node& tip = ui.get("TaskTipView");
-        const QRectF bubble = ui.get("TaskTipView._mcTip").boundsIn(*App::dialog);
-        // Where the arrow's picture went over its bob.
-        const QRectF arrow = swept.adjusted(4, 4, -4, -4);
         const QStringList lines = static_cast<const Label&>(ui.get("TaskTipView._tfTip")).lines();
         EXPECT_TRUE(lines.size() < 2 || lines.back().trimmed().size() > 1)
             << "the bubble of " << qUtf8Printable(word)
             << " leaves a character on a line of its own: " << qUtf8Printable(lines.join(" / "));
-        for (const QString& spoken : spokenOf.value(word)) {
-            std::vector<Node*> found;
-            if (Node* node = ui.find(spoken))
-                found.push_back(node);
-            std::function<void(Node&)> readable = [&](Node& node) {
-                if (node.visible() && &node != &tip && node.shownText() == spoken)
-                    found.push_back(&node);
-                for (const auto& child : node.children())
-                    readable(*child);
-            };
-            if (found.empty())
-                readable(*tip.parent());
-            ASSERT_FALSE(found.empty()) << qUtf8Printable(spoken) << " is not on the screen";
-            for (const Node* node : found) {
-                // A label's own text, which may be shorter than the label.
-                const auto* label = dynamic_cast<const Label*>(node);
-                const QRectF area =
-                    label ? (node->toStage() * App::dialog->toStage().inverted()).mapRect(label->textArea())
-                          : node->boundsIn(*App::dialog);
-                EXPECT_FALSE(area.intersects(bubble))
-                    << "the bubble of " << qUtf8Printable(word) << " covers " << qUtf8Printable(spoken);
-                EXPECT_FALSE(area.intersects(arrow))
-                    << "the arrow of " << qUtf8Printable(word) << " covers " << qUtf8Printable(spoken);
-            }
-        }
     }
 };
 
@@ -319,7 +274,7 @@ TEST_F(Journey, TheBottomMenusArrowsPassClearOfAFullLineUp) {
         }
         ASSERT_TRUE(ui.visible("GameFrontView.TaskTipView")) << qUtf8Printable(task->id);
         ASSERT_TRUE(ui.find("GameFrontView._mcArmy._mcHeroes.5"));
-        checkPointing(button);
+        EXPECT_EQ(checkPointing(button), QStringList()) << "the arrow to " << qUtf8Printable(button) << " crosses them";
         pointed << button.section(u'.', 2);
     }
     EXPECT_EQ(pointed.size(), 8) << qUtf8Printable(pointed.join(' '));

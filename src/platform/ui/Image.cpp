@@ -33,14 +33,6 @@ QRegion Image::paintedShape(const QTransform& transform) const {
                                                              : picture().outlineOn(whole, transform, QRect());
 }
 
-QRegion Image::shapeIn(const Node& other) const {
-    const QTransform transform = toStage() * other.toStage().inverted();
-    // Where the outline cannot be had, the whole of what is drawn.
-    if (grid || transform.isRotating())
-        return QRegion(transform.mapRect(drawnRect()).toAlignedRect());
-    return paintedShape(transform);
-}
-
 QRectF Image::drawnRect() const {
     if (image().isNull())
         return {};

@@ -31,9 +31,6 @@ public:
     const QImage& image() const { return source.image(); }
     /// A library name or an address; empty shows nothing.
     void setSkin(const QString& skin);
-    /// Where its picture shows, in the coordinates of `other`, a node on the same stage: its outline, closer than its
-    /// rectangle for a figure with transparent margins.
-    QRegion shapeIn(const Node& other) const;
     /// Moves the picture within the control, which then scales and turns about its own origin.
     void setOffset(double x, double y) { change(offset, QPointF(x, y)); }
 

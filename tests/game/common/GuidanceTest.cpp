@@ -1,5 +1,6 @@
 #include "game/common/Guidance.h"
 
+#include "core/ui/core/UIPanelPop.h"
 #include "game/common/group/tip/GuideTipView.h"
 #include "game/common/group/tip/TaskDialogView.h"
 #include "game/common/group/tip/TaskTipView.h"
@@ -86,29 +87,83 @@ TEST_F(Tutorial, PlacesTheArrowAndTheBubbleAroundTheTarget) {
     EXPECT_EQ(arrow._btnTip.pos(), QPointF(point->x - 50, point->y - 50));
 }
 
-TEST_F(Tutorial, TheArrowAndTheBubbleStepAsideFromTheScreensOtherControls) {
-    const auto task = begin({"Camp.b"});
-    Sheet& camp = screen("Camp");
-    const QRectF target = camp.child("b")->boundsIn(camp), above = camp.child("a")->boundsIn(camp);
+TEST_F(Tutorial, TheArrowAndTheBubbleTakeTheOtherWayOrSideOnlyWhereTheirOwnCoversATappableControl) {
+    // The target is low and right of the middle: the arrow comes down from above and the bubble stands on its left.
+    const QRectF target(600, 400, 120, 60);
+    const auto task = begin({"Camp.t"});
     for (const auto& [field, value] :
          {std::pair{"x", target.x()}, {"y", target.y()}, {"width", target.width()}, {"height", target.height()}})
         task->tips[0]->set(field, value);
-    // Where the bubble would stand, left of the target and level with its bottom.
-    const QRectF words =
-        camp.add<Label>(at(target.x() - 180, target.bottom() - 40, 160, 40).named("words"), {.text = "潜力"})
-            .boundsIn(camp);
+    const QRectF above(630, 320, 60, 40), below(630, 500, 60, 40), left(450, 350, 80, 80), right(760, 350, 80, 80);
+    // A bare area that takes taps, as an empty line-up slot; a text that takes none; and a plate under the target.
+    enum Kind { Tapped, Text, Ground };
+    const QRectF ground(380, 280, 560, 200);
+    const struct {
+        const char* what;
+        std::vector<std::pair<Kind, QRectF>> others;
+        double rotation, bubbleX;
+    } cases[] = {
+        {"nothing else", {}, 90, 400},
+        {"a control above", {{Tapped, above}}, -90, 400},
+        {"controls above and below", {{Tapped, above}, {Tapped, below}}, 90, 400},
+        {"a control on the left", {{Tapped, left}}, 90, 720},
+        {"controls on both sides", {{Tapped, left}, {Tapped, right}}, 90, 400},
+        {"a text on the left and above", {{Text, left}, {Text, above}}, 90, 400},
+        {"a plate under the target", {{Ground, ground}}, 90, 400},
+    };
+    for (const auto& [what, others, rotation, bubbleX] : cases) {
+        Sheet& camp = Sheet::open("Camp", "Camp");
+        for (const auto& [kind, area] : others) {
+            const Place place = at(area.x(), area.y(), area.width(), area.height());
+            if (kind == Text)
+                camp.add<Label>(place, {.text = "潜力"});
+            else
+                camp.add<Box>(place).onClick = [] {};
+        }
+        camp.add<PlateButton>(at(target.x(), target.y(), target.width(), target.height()).named("t")).onClick = [this] {
+            taps << "t";
+        };
+        arrow.clearTask();
+        Guidance::initTask(camp);
+        ui.rest();
+
+        EXPECT_EQ(arrow._mcArrow.rotation(), rotation) << what;
+        const QPointF edge(target.center().x(), rotation == 90 ? target.top() : target.bottom());
+        EXPECT_EQ(arrow._mcArrow.toStage().map(QPointF(100, 34)), camp.toStage().map(edge)) << what;
+        const QRectF bubble = arrow._mcTip.boundsIn(camp);
+        EXPECT_EQ(bubble.topLeft(), QPointF(bubbleX, target.bottom() - bubble.height())) << what;
+        EXPECT_EQ(arrow._btnTip.boundsIn(camp), target) << what;
+    }
+    follow();
+    EXPECT_EQ(taps, QStringList{"t"});
+}
+
+/// A popup whose bubble place on the left holds a tappable badge.
+struct Badged : UIPanelPop {
+    Badged() {
+        name = "Badged";
+        add<PlateButton>(at(600, 400, 120, 60).named("t"));
+        add<Box>(at(450, 350, 80, 80)).onClick = [] {};
+    }
+    using UIPanelPop::open;
+};
+
+TEST_F(Tutorial, PlacesTheBubbleForAPopupAtRestWhileItSlidesIn) {
+    const auto task = begin({"Camp.a", "Badged.t"});
+    for (const auto& [field, value] : {std::pair{"x", 600}, {"y", 400}, {"width", 120}, {"height", 60}})
+        task->tips[1]->set(field, value);
+    const auto popup = std::make_shared<Badged>();
+    Sheet& camp = screen("Camp");
+    camp.child("a")->onClick = [&] {
+        popup->open();
+        Guidance::initTask(*popup);
+    };
     Guidance::initTask(camp);
     ui.rest();
-
-    // The button above is in the way, so the arrow points up from below, its point still at the target's edge.
-    EXPECT_EQ(arrow._mcArrow.rotation(), -90);
-    EXPECT_EQ(arrow._mcArrow.toStage().map(QPointF(100, 34)),
-              camp.toStage().map(QPointF(toInt(target.center().x()), target.bottom())));
-    const QRectF bubble = arrow._mcTip.boundsIn(camp);
-    EXPECT_EQ(bubble.right(), target.left());
-    for (const QRectF& other : {words, above, target, arrow._mcArrowPic.boundsIn(camp)})
-        EXPECT_FALSE(bubble.intersects(other)) << bubble.y();
-    EXPECT_EQ(arrow._btnTip.boundsIn(camp), target);
+    follow();
+    ui.rest();
+    EXPECT_EQ(word(), "Badged.t");
+    EXPECT_EQ(arrow._mcTip.boundsIn(*popup).left(), 720);
 }
 
 TEST_F(Tutorial, FollowsATapIntoAnotherScreenAndPassesOverStepsWithoutATarget) {

@@ -5,11 +5,7 @@
 #include "game/common/group/Looks.h"
 #include "routes/common.h"
 #include "routes/index.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
 #include "utils/ComponentUtils.h"
-
-#include <cmath>
 
 namespace {
 
@@ -36,74 +32,40 @@ void placeOnMap(TaskTipVO& step) {
     }
 }
 
-/// What the player reads or taps on the served screen: where the parts of its controls paint, other than the
-/// target, what it holds and the grounds that it stands on. In the coordinates of `tip`.
-QRegion occupied(Node& panel, const Node& tip, const Node* target) {
-    const QRectF surface = tip.rect();
-    const QRectF aim = target ? target->boundsIn(tip) : QRectF();
-    QRegion found;
-    // The screen's own furniture has no name; a control and all that it holds do.
-    std::function<void(Node&, bool)> collect = [&](Node& node, bool named) {
-        if (!node.visible() || node.alpha() <= 0 || &node == &tip || (target && target->contains(node)))
-            return;
-        bool inner = false;
-        for (const auto& child : node.children()) {
-            inner |= child->visible();
-            collect(*child, named || !child->name.isEmpty());
-        }
-        const QRectF bounds = node.boundsIn(tip);
-        const auto* image = dynamic_cast<const Image*>(&node);
-        if (!named || bounds.isEmpty() || bounds.contains(surface) || bounds.contains(aim))
-            return;
-        if (image)
-            found |= image->shapeIn(tip);
-        else if (dynamic_cast<const Label*>(&node) || !inner)
-            found |= bounds.toAlignedRect();
-    };
-    for (const auto& child : panel.children())
-        collect(*child, !child->name.isEmpty());
-    return found;
+/// From one end to the other, one in from each, no further apart than a small button.
+std::vector<double> samples(double from, double to) {
+    constexpr double stride = 4;
+    std::vector<double> along;
+    for (double at = from + 1; at < to - 1; at += stride)
+        along.push_back(at);
+    along.push_back(to - 1);
+    return along;
 }
 
-/// Whether a rectangle meets a region, answered at once, to two points: the bubble tries many places.
-class Coverage {
-public:
-    Coverage(const QRegion& region, QSizeF surface)
-        : columns(cellsOf(surface.width())), rows(cellsOf(surface.height())), sums((columns + 1) * (rows + 1)) {
-        std::vector<int> marked(columns * rows);
-        for (const QRect& part : region) {
-            const QRect cells = cellsIn(part.adjusted(0, 0, 1, 1));
-            for (int y = cells.top(); y < cells.top() + cells.height(); ++y)
-                std::fill_n(marked.begin() + y * columns + cells.left(), cells.width(), 1);
-        }
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < columns; ++x)
-                at(x + 1, y + 1) = marked[y * columns + x] + at(x, y + 1) + at(x + 1, y) - at(x, y);
-    }
-
-    bool meets(const QRectF& area) const {
-        const QRect cells = cellsIn(area);
-        const int left = cells.left(), top = cells.top(), right = left + cells.width(), bottom = top + cells.height();
-        return !cells.isEmpty() && at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) > 0;
-    }
-
-private:
-    static constexpr double cell = 2;
-    static int cellsOf(double length) { return std::max(1, toInt(std::ceil(length / cell))); }
-    /// The cells that the area touches, as a start and a count, within the grid.
-    QRect cellsIn(const QRectF& area) const {
-        const int left = std::clamp(toInt(std::floor(area.left() / cell)), 0, columns);
-        const int top = std::clamp(toInt(std::floor(area.top() / cell)), 0, rows);
-        const int right = std::clamp(toInt(std::ceil(area.right() / cell)), 0, columns);
-        const int bottom = std::clamp(toInt(std::ceil(area.bottom() / cell)), 0, rows);
-        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-    }
-    int& at(int x, int y) { return sums[y * (columns + 1) + x]; }
-    int at(int x, int y) const { return sums[y * (columns + 1) + x]; }
-
-    int columns, rows;
-    std::vector<int> sums;
-};
+/// Whether a tap somewhere in `area`, in the coordinates of `tip`, would reach a control of the served screen other
+/// than the target, what it holds and what it stands on. Asked of the hit testing that taps go through, from the
+/// screen's controls beneath the tip: a popup's controls take no taps while it slides in, and the step stays where
+/// it is placed once the popup has come to rest.
+bool reachesOther(Node& panel, const Node& tip, const Node* target, const QRectF& aim, const QRectF& area) {
+    const QTransform toPanel = tip.toStage() * panel.toStage().inverted();
+    const auto hitAt = [&](QPointF point) -> Node* {
+        const auto& controls = panel.children();
+        for (auto control = controls.rbegin(); control != controls.rend(); ++control)
+            if (control->get() != &tip)
+                if (Node* hit = (*control)->hitTest(point))
+                    return hit;
+        return nullptr;
+    };
+    const auto other = [&](const Node* hit) {
+        return hit && !(target && (target->contains(*hit) || hit->contains(*target))) &&
+               !hit->boundsIn(tip).contains(aim);
+    };
+    for (const double x : samples(area.left(), area.right()))
+        for (const double y : samples(area.top(), area.bottom()))
+            if (other(hitAt(toPanel.map(QPointF(x, y)))))
+                return true;
+    return false;
+}
 
 } // namespace
 
@@ -169,8 +131,8 @@ void TaskTipView::onTaskTip() {
         placeOnMap(step);
     const auto panel = objPanel.lock();
     Node* target = panel ? panel->findPath(step.button.section(u'.', 1)) : nullptr;
-    pointAt({orZero(step.x), orZero(step.y), orZero(step.width), orZero(step.height)},
-            panel ? occupied(*panel, *this, target) : QRegion());
+    const QRectF aim(orZero(step.x), orZero(step.y), orZero(step.width), orZero(step.height));
+    pointAt(aim, [&](const QRectF& area) { return panel && reachesOther(*panel, *this, target, aim, area); });
     _tfTip.setText(step.word);
     _mcHead.setSkin(Looks::iconOf(step.npc ? step.npc : ComponentUtils::getGuideHero()));
     reveal();
@@ -190,60 +152,41 @@ void TaskTipView::reveal() {
     nudgeArrow();
 }
 
-void TaskTipView::pointAt(const QRectF& target, const QRegion& taken) {
-    const bool fromAbove = target.y() > 200;
+void TaskTipView::pointAt(const QRectF& target, const std::function<bool(const QRectF&)>& reachesOther) {
     const QRectF surface = rect();
-    // The arrow's point, a little beyond its picture at rest, in its own coordinates, and what the picture sweeps
-    // over its bob.
+    const auto clear = [&](const QRectF& area) { return surface.contains(area) && !reachesOther(area); };
+
+    // Down from above a control low on the screen, up from below one high on it, or the other way where that lies
+    // over another control. The point, a little beyond the picture at rest, touches the middle of the near edge.
     constexpr double pointBeyond = 12;
     const QPointF point(arrowAtRest + _mcArrowPic.width() + pointBeyond, _mcArrowPic.y() + _mcArrowPic.height() / 2);
     const QRectF sweep(arrowAtRest - 50, _mcArrowPic.y(), point.x() - arrowAtRest + 50, _mcArrowPic.height());
-    const auto placed = [&](double rotation) {
-        const QPointF middle(toInt(target.center().x()), toInt(target.center().y()));
-        const QPointF edge = rotation == 90    ? QPointF(middle.x(), target.top())
-                             : rotation == -90 ? QPointF(middle.x(), target.bottom())
-                             : rotation == 0   ? QPointF(target.left(), middle.y())
-                                               : QPointF(target.right(), middle.y());
-        return QTransform().translate(edge.x(), edge.y()).rotate(rotation).translate(-point.x(), -point.y());
+    const bool low = target.y() > 200;
+    const double middle = toInt(target.x() + target.width() / 2);
+    const auto arrowFrom = [&](bool above) {
+        return QTransform()
+            .translate(middle, above ? target.top() : target.bottom())
+            .rotate(above ? 90 : -90)
+            .translate(-point.x(), -point.y());
     };
-    // From above or below as the target stands, unless that sweeps over another control: then the other way, or
-    // from a side.
-    double rotation = fromAbove ? 90 : -90;
-    for (const double tried : {rotation, -rotation, 0.0, 180.0}) {
-        const QRectF swept = placed(tried).mapRect(sweep);
-        if (surface.contains(swept) && !taken.intersects(swept.adjusted(4, 4, -4, -4).toAlignedRect())) {
-            rotation = tried;
-            break;
-        }
-    }
-    const QTransform arrow = placed(rotation);
-    _mcArrow.setRotation(rotation);
-    const QPointF origin = arrow.map(QPointF());
+    const auto swept = [&](bool above) { return arrowFrom(above).mapRect(sweep).adjusted(4, 4, -4, -4); };
+    const bool above = clear(swept(low)) || !clear(swept(!low)) ? low : !low;
+    const QPointF origin = arrowFrom(above).map(QPointF());
+    _mcArrow.setRotation(above ? 90 : -90);
     _mcArrow.setPos(origin.x(), origin.y());
 
-    // Beside the target, level with its bottom or its top; if that covers a control, the nearest free place.
-    const QRectF swept = arrow.mapRect(sweep);
+    // Level with the control, left of one on the right of the screen and right of one on its left, or the other
+    // side where that covers another control.
     const QSizeF bubble = _mcTip.size();
-    const QPointF usual(target.x() > 300 ? target.x() - bubble.width() : target.right(),
-                        fromAbove ? target.bottom() - bubble.height() : target.top());
-    const Coverage covered(taken, surface.size());
-    const auto fits = [&](QPointF at) {
-        const QRectF area(at, bubble);
-        return surface.contains(area) && !area.intersects(swept) && !area.intersects(target) && !covered.meets(area);
-    };
-    // Far enough to reach the other side of a wide target.
-    constexpr int stride = 8, reach = 60;
-    static const std::vector<QPoint> shifts = [] {
-        std::vector<QPoint> nearestFirst;
-        for (int dx = -reach; dx <= reach; ++dx)
-            for (int dy = -reach; dy <= reach; ++dy)
-                nearestFirst.emplace_back(dx, dy);
-        std::ranges::stable_sort(nearestFirst, {}, [](QPoint shift) { return QPoint::dotProduct(shift, shift); });
-        return nearestFirst;
-    }();
-    const auto free = std::ranges::find_if(shifts, [&](QPoint shift) { return fits(usual + shift * stride); });
-    const QPointF corner = free == shifts.end() ? usual : usual + *free * stride;
-    _mcTip.setPos(corner.x(), corner.y());
+    const double top = low ? target.bottom() - bubble.height() : target.top();
+    const QRectF left(QPointF(target.left() - bubble.width(), top), bubble),
+        right(QPointF(target.right(), top), bubble);
+    const QRectF& own = target.x() > 300 ? left : right;
+    const QRectF& other = &own == &left ? right : left;
+    const auto free = [&](const QRectF& area) { return clear(area) && !area.intersects(swept(above)); };
+    const QRectF& tip = free(own) || !free(other) ? own : other;
+    _mcTip.setPos(tip.x(), tip.y());
+
     _btnTip.setPos(target.x(), target.y());
     _btnTip.setSize(target.width(), target.height());
     _mcShade.setOpening(target.adjusted(4, 4, -4, -4));

@@ -16,8 +16,8 @@ private:
     void playOpening();
     void onTaskTip();
     void reveal();
-    /// `taken`: what the arrow and the bubble should keep clear of.
-    void pointAt(const QRectF& target, const QRegion& taken);
+    /// `reachesOther`: whether a tap within an area would reach another control of the screen.
+    void pointAt(const QRectF& target, const std::function<bool(const QRectF&)>& reachesOther);
     void nudgeArrow();
     void onBtnTip();
     void tapTarget(const Ref<TaskVO>& task, int step, Node& panel);
