@@ -29,13 +29,17 @@ void TextInput::setText(const QString& text) {
 }
 
 void TextInput::setReadOnly(bool readOnly) {
+    if (props.readOnly == readOnly)
+        return;
+    // Also from beneath a popup, which would hand the keyboard back; while it still takes its composition.
+    if (readOnly && stage())
+        stage()->releaseFocus(*this);
     props.readOnly = readOnly;
-    if (readOnly && focused && stage())
-        stage()->setFocus(nullptr);
+    reshape();
 }
 
 void TextInput::focus() {
-    if (stage() && !props.readOnly)
+    if (stage())
         stage()->setFocus(this);
 }
 
@@ -174,6 +178,8 @@ void TextInput::replaceSelection(QString typed) {
 
 void TextInput::compose(const QString& committed, const QString& pending, int caretInPending,
                         const QList<QTextLayout::FormatRange>& marks) {
+    if (props.readOnly)
+        return;
     composing = props.password ? QString() : pending;
     composingCaret = composing.isEmpty() ? 0 : std::min(caretInPending, int(composing.size()));
     composingMarks.clear();
@@ -212,6 +218,8 @@ bool TextInput::shortcut(int key) {
 }
 
 bool TextInput::key(const KeyEvent& event) {
+    if (props.readOnly)
+        return false;
     if (event.modifiers & Qt::ControlModifier)
         return shortcut(event.key);
     const bool selecting = event.modifiers & Qt::ShiftModifier;

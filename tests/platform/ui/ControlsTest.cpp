@@ -354,6 +354,56 @@ TEST_F(Controls, AModalWindowTakesTheKeyboardFromTheFieldsBeneathUntilNothingCov
     EXPECT_EQ(stage.focus(), &filter);
 }
 
+TEST_F(Controls, AFieldThatMayNoLongerTakeKeysBeneathAModalWindowDoesNotGetTheKeyboardBack) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    const std::vector<std::pair<const char*, std::function<void(Box & form, TextInput & name)>>> cases{
+        {"left as it was", {}},
+        {"made read-only", [](Box&, TextInput& name) { name.setReadOnly(true); }},
+        {"disabled", [](Box&, TextInput& name) { name.setDisabled(true); }},
+        {"its form disabled", [](Box& form, TextInput&) { form.setDisabled(true); }},
+        {"unfocused by its screen", [&](Box&, TextInput&) { stage.setFocus(nullptr); }},
+        {"removed", [](Box& form, TextInput&) { form.removeFromParent(); }},
+        {"removed and put back",
+         [&](Box& form, TextInput&) {
+             form.removeFromParent();
+             stage.addChildAt(form, 0);
+         }},
+        {"hidden and shown again",
+         [](Box&, TextInput& name) {
+             name.setVisible(false);
+             name.setVisible(true);
+         }},
+    };
+    for (const auto& [what, act] : cases) {
+        auto& form = stage.add<Box>(at(0, 0, 640, 200).named("form"));
+        auto& name = form.add<TextInput>(at(0, 0, 300, 40).named("name"));
+        auto& popup = stage.add<Box>(at(0, 300, 400, 200));
+        ui.tap("form.name");
+        im.send("guanyu");
+        im.candidate = "关羽";
+        stage.cover(popup);
+        if (act)
+            act(form, name);
+        popup.removeFromParent();
+        stage.uncover(popup);
+        const bool keeps = !act;
+        EXPECT_EQ(stage.focus() == &name, keeps) << what;
+        EXPECT_EQ(im.query(Qt::ImEnabled).toBool(), keeps) << what;
+        stage.key({Qt::Key_A, {}, "a"});
+        im.send("", "张");
+        EXPECT_EQ(name.text(), QString(keeps ? "关羽a张" : "关羽")) << what;
+        form.removeFromParent();
+        ui.advance(50);
+    }
+
+    // Whatever hands it keys, read-only text keeps its own.
+    auto& shown = stage.add<TextInput>(at(0, 0, 300, 40), {.text = "已接受邀请", .readOnly = true});
+    EXPECT_FALSE(shown.key({Qt::Key_A, {}, "a"}));
+    shown.compose("张", "fei", 3, {});
+    EXPECT_EQ(shown.shownText(), "已接受邀请");
+}
+
 TEST_F(Controls, AnInputThatLeavesTheStageGivesUpTheKeyboard) {
     auto& box = stage.add<Box>();
     auto& input = box.add<TextInput>(at(0, 0, 200, 40));
