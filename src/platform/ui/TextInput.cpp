@@ -62,11 +62,13 @@ QRectF TextInput::textArea() const {
 void TextInput::reshape() {
     const QRectF area = textArea();
     const RichText text = content();
-    block = std::make_unique<TextBlock>(text.text.isEmpty() && !focused ? RichText{props.hint} : text,
+    const bool hinting = text.text.isEmpty() && !focused;
+    block = std::make_unique<TextBlock>(hinting ? RichText{props.hint} : text,
                                         TextFormat{.size = double(props.size),
                                                    .align = props.align,
                                                    .wrapWidth = props.multiline ? area.width() : 0,
-                                                   .leading = props.leading});
+                                                   .leading = props.leading,
+                                                   .typed = !props.readOnly && !hinting});
     if (props.multiline)
         bar.setRange(block->size().height(), area.height());
     else

@@ -481,6 +481,22 @@ TEST(TextLayout, CarriesACharacterDownRatherThanLeaveOneAloneWithItsStop) {
     EXPECT_EQ(linesOf("甲乙丁。", 2), "甲乙/丁。");
 }
 
+TEST_F(Controls, TypedTextKeepsItsLinesAsTheyFill) {
+    // Nine characters to a line, as in the layout above.
+    auto& box = stage.add<TextArea>(at(0, 0, 9 * 20 + 25, 200).named("box"), {.size = 20});
+    ui.tap("box");
+    const QPointF start = box.caretRect().topLeft();
+    const QString typed = "别忘了给武将穿上装备。再";
+    for (int count = 1; count <= typed.size(); ++count) {
+        stage.key({Qt::Key_unknown, {}, typed.mid(count - 1, 1)});
+        // The caret follows the last character typed, and so do the characters before it: none moves down.
+        const QPointF caret = box.caretRect().topLeft();
+        EXPECT_EQ(caret.y() > start.y(), count > 9) << count;
+        EXPECT_NEAR(caret.x() - start.x(), ((count - 1) % 9 + 1) * 20, 3) << count;
+    }
+    EXPECT_EQ(box.text(), typed);
+}
+
 TEST(Markup, IsAClosedInertSet) {
     for (const auto& [markup, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"a<br/>b\r\nc  d", "a\nb\nc  d"},
