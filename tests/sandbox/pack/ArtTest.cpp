@@ -94,6 +94,15 @@ TEST(SampleArt, EveryCharacterOfAGlyphStripSharesOneSizeAndBaseline) {
     }
 }
 
+TEST(SampleArt, WordsOnOneBandShareItsHeightThoughADigitReachesLower) {
+    // As the VIP badges are drawn, which fit each word to the plate: a taller word came out smaller and higher.
+    const art::Letters band{.band = "VIP0123456789"};
+    const int height = art::word("VIP0", band).height();
+    for (int level = 1; level <= 12; ++level)
+        EXPECT_EQ(art::word("VIP" + QString::number(level), band).height(), height) << "VIP" << level;
+    EXPECT_GT(height, art::word("VIP0").height());
+}
+
 TEST(SampleArt, ASkinKeepsItsColoursAndTransparency) {
     const QImage button = AssetLibrary(packFile("ui/assets/dialog.swf")).bitmap("png.dialog.btn.按钮红中");
     const QColor face = button.pixelColor(button.rect().center());

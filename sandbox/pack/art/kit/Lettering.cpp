@@ -56,11 +56,17 @@ Path glyphsIn(const QString& text, QRectF area) {
 
 QImage word(const QString& text, const Letters& letters) {
     const Path shape = glyphs(text, letters.size);
-    const QRectF bounds = inset(shape.boundingRect(), -letters.size * .06);
+    QRectF reach = shape.boundingRect();
+    if (!letters.band.isEmpty()) {
+        const QRectF band = glyphs(letters.band, letters.size).boundingRect();
+        reach.setTop(std::min(reach.top(), band.top()));
+        reach.setBottom(std::max(reach.bottom(), band.bottom()));
+    }
+    const QRectF bounds = inset(reach, -letters.size * .06);
     Canvas canvas(bounds.width(), bounds.height());
     const QImage flat = face(canvas, shape.translated(-bounds.topLeft()), letters.size * .036, letters.colour);
     const int edge = std::max(1, qRound(letters.size * .065));
-    return cropped(outlined(embossed(flat, letters.size * .035, .55), edge, letters.edge));
+    return cropped(outlined(embossed(flat, letters.size * .035, .55), edge, letters.edge), !letters.band.isEmpty());
 }
 
 QString upright(const QString& text) {
