@@ -114,8 +114,12 @@ Shown shownBy(const QString& path, const std::any& given) {
     Shown shown;
     const Value player = App::db->passport;
     const auto keysOf = [&](const QString& map) {
-        const Texts keys = player[map].entries().keys();
-        return QStringList(keys.begin(), keys.end());
+        // Gaps may have left an entry that is no record.
+        QStringList keys;
+        for (const QString& key : player[map].entries().keys())
+            if (player[map][key].isObject())
+                keys << key;
+        return keys;
     };
     const QStringList pieces = keysOf("equip"), heroes = keysOf("playerhero");
     const auto piece = [&](const QString& id) {
@@ -157,7 +161,8 @@ Shown shownBy(const QString& path, const std::any& given) {
         for (const QString& key : lineUp())
             hero(key);
     if (path == QLatin1String(Route<EventListView>::path))
-        shown.celebrations = App::db->server && !App::db->server->celebrations.empty();
+        shown.celebrations =
+            App::db->server && std::ranges::any_of(App::db->server->celebrations, &Ref<CelebrationVO>::operator bool);
     return shown;
 }
 
@@ -212,7 +217,10 @@ Value changeUnderOpenScreens(const std::map<QString, std::any>& openedWith, Rand
         amf::Writer writer;
         writer.writeAmf3(Value::listOf(App::db->server->celebrations));
         const Value all = amf::Reader(writer.bytes(), DataBase::aliases()).readAmf3();
-        all.items()[random.below(all.items().size())].set("rewards", Value::list());
+        // Gaps may have left holes in the list.
+        std::vector<Value> held;
+        std::ranges::copy_if(all.items(), std::back_inserter(held), &Value::isObject);
+        random.pick(held).set("rewards", Value::list());
         return Value::object({{"server", Value::object({{"id", App::db->server->id}, {"celebrations", all}})}});
     }
     }
