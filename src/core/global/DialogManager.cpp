@@ -74,10 +74,11 @@ void DialogManager::close(Dialog& dialog) {
     settleMask();
 }
 
-void DialogManager::closeAll() {
+void DialogManager::closeAll(bool evenThoseAbove) {
     plain.removeChildren();
     panelsChanged();
-    closeAllPopup();
+    removePopups(nullptr, evenThoseAbove);
+    settleMask();
 }
 
 void DialogManager::closeAllPopup() {

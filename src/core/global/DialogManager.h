@@ -12,9 +12,10 @@ public:
     /// With `closeOther`, the other popups leave at once.
     void popup(Dialog& dialog, bool closeOther = false);
 
-    // These remove at once: gc() runs, close() does not. The last two keep a popup that stays above.
+    // These remove at once: gc() runs, close() does not. The last two keep a popup that stays above, unless a logout
+    // ends what it tells of.
     void close(Dialog& dialog);
-    void closeAll();
+    void closeAll(bool evenThoseAbove = false);
     void closeAllPopup();
 
     /// Null when there is none.

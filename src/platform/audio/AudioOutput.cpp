@@ -81,7 +81,9 @@ private:
             if (*opened) {
                 Mix_AllocateChannels(16);
             } else {
-                std::fprintf(stderr, "No sound device answered (%s): the game plays without sound.\n", SDL_GetError());
+                const QString why = SDL_GetError();
+                std::fprintf(stderr, "No sound device answered%s: the game plays without sound.\n",
+                             qUtf8Printable(why.isEmpty() ? QString() : " (" + why + ")"));
                 // Without a device, its watch for new ones would wake ten times a second for nothing.
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }

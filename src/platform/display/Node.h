@@ -83,6 +83,8 @@ public:
     void setGrey(bool grey) { change(isGrey, grey); }
     /// Greyed, and a tap on it does nothing; the fields below it give up the keyboard.
     void setDisabled(bool disabled);
+    /// The fields within it give up the keyboard, and those that wait for it beneath a popup their claim.
+    void releaseFocus();
     void setClip(std::optional<QRectF> area) { change(clip, area); }
 
     /// Off: the pointer passes through the node and its children.
@@ -195,8 +197,6 @@ private:
     void settle(Node& child, const Place& place);
     void detach();
     void announce(bool onStage);
-    /// Takes the keyboard from a field that lies below it.
-    void releaseFocus();
     QTransform toParent() const { return toParent(scale); }
     /// As it would be at another scale.
     QTransform toParent(QPointF scaled) const;

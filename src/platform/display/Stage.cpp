@@ -264,18 +264,7 @@ bool Stage::mayHold(const Node& node) const {
 void Stage::setFocus(Node* node) {
     if (!node) {
         if (const auto field = focused.lock())
-            return releaseFocus(*field);
-        // Under covers, the claim that would be handed the keyboard first: the latest beneath the topmost cover.
-        Cover* top = nullptr;
-        for (Cover& cover : covers) {
-            std::erase_if(cover.taken, [](const auto& field) { return field.expired(); });
-            const auto window = cover.window.lock();
-            if (!cover.taken.empty() && window && contains(*window) &&
-                (!top || paintsOver(*window, *top->window.lock())))
-                top = &cover;
-        }
-        if (top)
-            top->taken.pop_back();
+            releaseFocus(*field);
         return;
     }
     if (focused.lock().get() == node || !mayHold(*node))

@@ -73,8 +73,8 @@ public:
     /// The field that holds the keyboard, if it still may.
     Focusable* focus() const;
     /// The player moves the keyboard to `node`, which a field beneath a cover waits for until nothing covers it; a
-    /// node that may not hold it is ignored. Null takes it from the field that holds it, or under covers from the one
-    /// that would have it back first.
+    /// node that may not hold it is ignored. Null takes it from the field that holds it: a field that waits beneath a
+    /// cover gives up its claim by its own releaseFocus().
     void setFocus(Node* node);
     /// The fields within `within` give up the keyboard, and those waiting beneath a cover their claim to it.
     void releaseFocus(const Node& within);

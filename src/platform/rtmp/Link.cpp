@@ -84,13 +84,14 @@ void Link::read() {
     const Lifetime::Token stillOpen = open.token();
     try {
         const QByteArray bytes = socket->readAll();
+        bytesRead += bytes.size();
+        // Once finishing, what the other end still says goes unheard: nothing more may be written.
         if (finishing)
             return;
-        bytesRead += bytes.size();
         protocol.receive(bytes);
         while (const auto command = protocol.next()) {
             guarded([&] { received(*command); });
-            if (!stillOpen)
+            if (!stillOpen || finishing)
                 return;
         }
         flush();

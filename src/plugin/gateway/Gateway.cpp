@@ -296,8 +296,9 @@ void Gateway::cleanSDK() {
     attempt.end();
     awaitingTap.end();
     dropConnection();
-    // At once, not by sliding out, so that no screen's timer or tween runs on without its player.
-    App::dialog->closeAll();
+    // At once, not by sliding out, so that no screen's timer or tween runs on without its player; an alert about the
+    // session that ends goes with it.
+    App::dialog->closeAll(true);
     if (App::taskTip)
         App::taskTip->clearTask();
     App::db->dropPlayer();

@@ -172,6 +172,29 @@ TEST_F(Shell, AnAlertThatEndsTheGameStaysAboveWhatOpensAfterItUntilConfirmed) {
     EXPECT_FALSE(ui.shows("断开"));
     dialog.close(*dialog.topPopup());
     EXPECT_FALSE(dialog.topPopup());
+    // A logout ends what it tells of.
+    dialog.alertAbove("断开", {life, [] {}}, true);
+    dialog.closeAll(true);
+    EXPECT_FALSE(dialog.topPopup());
+}
+
+TEST_F(Shell, AFieldThatLetsGoBeneathTwoPopupsGivesUpOnlyItsOwnClaim) {
+    dialog.showPanel<FirstProbe>();
+    ui.rest();
+    ui.type("FirstProbe._tfText", "关");
+    dialog.showPanel<PopupProbe>();
+    ui.rest();
+    ui.type("PopupProbe._tfText", "羽");
+    dialog.alert("确定？", {life, [] {}});
+    ui.rest();
+    // As the chat does when a prompt fills its input.
+    dialog.getPanel<FirstProbe>()._tfText.releaseFocus();
+    ui.tap("AlertView.ok");
+    ui.rest();
+    EXPECT_EQ(services.stage->focus(), &dialog.getPanel<PopupProbe>()._tfText);
+    ui.tap("PopupProbe.cancel");
+    ui.rest();
+    EXPECT_FALSE(services.stage->focus());
 }
 
 TEST_F(Shell, AConfirmationRunsItsCallbackAtOnceAndOnlyOnce) {

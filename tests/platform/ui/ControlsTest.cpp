@@ -362,7 +362,7 @@ TEST_F(Controls, AFieldThatMayNoLongerTakeKeysBeneathAModalWindowDoesNotGetTheKe
         {"made read-only", [](Box&, TextInput& name) { name.setReadOnly(true); }},
         {"disabled", [](Box&, TextInput& name) { name.setDisabled(true); }},
         {"its form disabled", [](Box& form, TextInput&) { form.setDisabled(true); }},
-        {"unfocused by its screen", [&](Box&, TextInput&) { stage.setFocus(nullptr); }},
+        {"unfocused by its screen", [](Box&, TextInput& name) { name.releaseFocus(); }},
         {"removed", [](Box& form, TextInput&) { form.removeFromParent(); }},
         {"removed and put back",
          [&](Box& form, TextInput&) {

@@ -46,9 +46,9 @@ void ChatInfoView::showBag() {
 }
 
 void ChatInfoView::showPrompt() {
-    // With the keyboard still in the input, the next line would be typed behind the prompt.
-    if (stage())
-        stage()->setFocus(nullptr);
+    // With the keyboard still in the input, or handed back to it when a popup goes, the next line would be typed
+    // behind the prompt.
+    _mcText.releaseFocus();
     _mcText.setText(prompt);
     prompting = true;
 }
