@@ -2,6 +2,7 @@
 
 #include "base/Memory.h"
 
+#include <QHash>
 #include <QImage>
 #include <QRegion>
 #include <QTransform>
