@@ -128,6 +128,11 @@ TEST_F(Store, FollowingNothingNamesTheTypeAndTheIdThatFoundNothing) {
     EXPECT_EQ(errorOf([&] { return passedOn.as<SkillVO>()->name; }), nothing + "SkillVO \"hero_7\"");
     EXPECT_EQ(errorOf([&] { return player->getPlayerhero("playerhero:hero_7")->level; }),
               nothing + "PlayerHeroVO \"playerhero:hero_7\"");
+    // A field that was cleared looks up by an empty id, which is worth telling from a pointer never set.
+    const auto cleared = make<PlayerHeroVO>({{"id", "playerhero:hero_7"}, {"template", ""}});
+    EXPECT_EQ(errorOf([&] { return db.get<HeroVO>(cleared->template_)->name; }),
+              nothing + "HeroVO, looked up by an empty id");
+    EXPECT_EQ(errorOf([&] { return player->getEquip("")->item; }), nothing + "ZitemVO, looked up by an empty id");
     EXPECT_EQ(errorOf([&] { return db.server->serverinfo->name; }), nothing + "ServerInfoVO");
     EXPECT_EQ(errorOf([] { return Checked<const HeroVO>()->name; }), nothing + "HeroVO");
     EXPECT_EQ(db.get<HeroVO>("hero_99999"), db.get<HeroVO>("hero_99998"));

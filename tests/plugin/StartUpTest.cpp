@@ -15,6 +15,7 @@
 #include "support/GameTest.h"
 #include "utils/ComponentUtils.h"
 
+#include <QDirIterator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -435,6 +436,76 @@ TEST(BrokenRoot, NamesTheFileAndExitsWithAFailure) {
             << printed.toStdString();
         game.ui.tap("FatalView.ok");
         EXPECT_EQ(game.exitCode, 1);
+    }
+}
+
+/// The sample root in a folder of its own, as links to its files, so that a test can spoil or leave out a few.
+struct PackCopy {
+    PackCopy() {
+        QDirIterator files(PACK_DIR, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = QDir(PACK_DIR).relativeFilePath(files.next());
+            QDir(root.path()).mkpath(QFileInfo(path).path());
+            QFile::link(files.filePath(), root.filePath(path));
+        }
+    }
+    void remove(const QString& path) { ASSERT_TRUE(QFile::remove(root.filePath(path))) << qPrintable(path); }
+    void flip(const QString& path, qint64 at, int count) {
+        QFile original(PACK_DIR "/" + path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray bytes = original.readAll();
+        for (qint64 i = at; i < at + count; ++i)
+            bytes[i] = char(~bytes[i]);
+        remove(path);
+        QFile spoilt(root.filePath(path));
+        ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly) && spoilt.write(bytes) == bytes.size());
+    }
+
+    QTemporaryDir root;
+};
+
+TEST(BrokenPack, NamesEachDamagedOrMissingFileOnceAndDrawsTheRest) {
+    PackCopy pack;
+    pack.flip("ui/assets/index.swf", QFileInfo(PACK_DIR "/ui/assets/index.swf").size() / 2, 64);
+    pack.remove("ui/game/scene_common_login.jpg");
+    const QStringList files{"ui/assets/index.swf", "ui/game/scene_common_login.jpg"};
+    Client game(pack.root.path());
+    std::map<QString, int> tips;
+    std::set<QString> showing;
+    // Plays on in small steps, counting each time that a tip comes up.
+    const auto play = [&](double milliseconds) {
+        for (double played = 0; played < milliseconds; played += 100) {
+            game.ui.advance(100);
+            for (const QString& file : files) {
+                const bool shown = game.ui.text("TipConfirmView").contains("文件缺失或已损坏：" + file);
+                if (shown && !showing.contains(file))
+                    ++tips[file];
+                shown ? void(showing.insert(file)) : void(showing.erase(file));
+            }
+        }
+    };
+    testing::internal::CaptureStderr();
+    game.launch();
+    play(4000);
+    game.ui.tap("SplashScreen");
+    game.ui.tap("LoginView._btnStart");
+    play(2000);
+    game.ui.tap("ServerView._btnSelect");
+    game.ui.tap("SelectServerView._mcList." + QString::number(3 - sandbox::grownServer));
+    game.ui.tap("ServerView._btnGame");
+    play(4000);
+    ASSERT_TRUE(App::db->passport);
+    // The same files fail again, and are not named again.
+    App::loader->loadBytes("game/scene_common_login.jpg", {}, {.cache = false});
+    App::dialog->showPanel<GameFrontView>();
+    play(4000);
+    EXPECT_TRUE(game.ui.shows("玄甲将军")) << "what loads is drawn as before";
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+
+    EXPECT_TRUE(game.logged.isEmpty()) << "the log is silent, as it is unless in development";
+    for (const QString& file : files) {
+        EXPECT_EQ(printed.count(file + " is missing or malformed\n"), 1) << printed.toStdString();
+        EXPECT_EQ(tips[file], 1) << qPrintable(file);
     }
 }
 

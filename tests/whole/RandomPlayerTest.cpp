@@ -4,6 +4,10 @@
 #include "base/Guard.h"
 #include "game/common/dialog/DisableView.h"
 #include "plugin/sdk/ISDK.h"
+#include "routes/equip.h"
+#include "routes/event.h"
+#include "routes/hero.h"
+#include "routes/index.h"
 #include "server/frame/Module.h"
 #include "support/GameTest.h"
 
@@ -85,6 +89,143 @@ Value withGaps(const Value& answer, Random& random) {
     return copy;
 }
 
+/// The player's records that a screen shows, by what it was opened with.
+struct Shown {
+    QStringList pieces, heroes;
+    bool celebrations = false;
+
+    bool empty() const { return pieces.empty() && heroes.empty() && !celebrations; }
+};
+
+template <class View>
+void readArgs(const QString& path, const std::any& given, const auto& read) {
+    if (path == QLatin1String(Route<View>::path))
+        read(argsFrom<ArgsOf<View>>(given));
+}
+
+QStringList lineUp() {
+    QStringList keys;
+    for (const Value& entry : App::db->passport->stagefighter)
+        keys << entry.text();
+    return keys;
+}
+
+Shown shownBy(const QString& path, const std::any& given) {
+    Shown shown;
+    const Value player = App::db->passport;
+    const auto keysOf = [&](const QString& map) {
+        // Gaps may have left an entry that is no record.
+        QStringList keys;
+        for (const QString& key : player[map].entries().keys())
+            if (player[map][key].isObject())
+                keys << key;
+        return keys;
+    };
+    const QStringList pieces = keysOf("equip"), heroes = keysOf("playerhero");
+    const auto piece = [&](const QString& id) {
+        if (pieces.contains(id))
+            shown.pieces << id;
+    };
+    const auto hero = [&](const QString& id) {
+        if (heroes.contains(id))
+            shown.heroes << id;
+    };
+    const auto slot = [&](const EquipSlotArgs& args) {
+        piece(args.equipId);
+        hero(args.heroId);
+    };
+    const auto ownHero = [&](const auto& args) { hero(args.heroId); };
+    readArgs<EquipShipInfoView>(path, given, slot);
+    readArgs<EquipListAddView>(path, given, slot);
+    readArgs<EquipUpgradeView>(path, given, slot);
+    readArgs<EquipInfoView>(path, given, [&](const EquipInfoArgs& args) {
+        if (!args.player || args.player == App::db->passport)
+            piece(args.equipId);
+    });
+    readArgs<HeroUpgradeView>(path, given, ownHero);
+    readArgs<HeroTransferView>(path, given, ownHero);
+    readArgs<HeroSoulBreakUpView>(path, given, ownHero);
+    readArgs<HeroStageUpView>(path, given, ownHero);
+    readArgs<HeroUpgradeResultView>(path, given, ownHero);
+    readArgs<HeroShipInfoView>(path, given, [&](const HeroShipInfoArgs& args) {
+        if (!args.passport || args.passport == App::db->passport)
+            for (const QString& key : lineUp())
+                hero(key);
+    });
+    // Lists of them all, and the line-up on the main screen and the personal card.
+    if (path == QLatin1String(Route<EquipBagListView>::path))
+        shown.pieces << pieces;
+    if (path == QLatin1String(Route<HeroListView>::path))
+        shown.heroes << heroes;
+    if (path == QLatin1String(Route<GameFrontView>::path) || path == QLatin1String(Route<PersonalInfoView>::path))
+        for (const QString& key : lineUp())
+            hero(key);
+    if (path == QLatin1String(Route<EventListView>::path))
+        shown.celebrations =
+            App::db->server && std::ranges::any_of(App::db->server->celebrations, &Ref<CelebrationVO>::operator bool);
+    return shown;
+}
+
+/// What the open screens show, the one on top first: that is where the player taps next.
+std::vector<Shown> shownByOpenScreens(const std::map<QString, std::any>& openedWith) {
+    std::vector<Shown> open;
+    const Dialog* top = App::dialog->topPopup() ? App::dialog->topPopup() : App::dialog->topPanel();
+    for (const auto& [path, given] : openedWith)
+        if (App::dialog->isOpen(path))
+            if (Shown shown = shownBy(path, given); !shown.empty())
+                open.insert(top && path.section(u'.', -1) == top->name ? open.begin() : open.end(), std::move(shown));
+    return open;
+}
+
+/// A delta that changes, under a screen that shows it, a piece, a hero or a celebration's rewards, as a server may
+/// do at any time: a piece's item or a hero's template becomes one that the client lacks or none, a hero leaves, or
+/// the rewards of a celebration are gone. Nothing when the open screens show none of them.
+Value changeUnderOpenScreens(const std::map<QString, std::any>& openedWith, Random& random) {
+    const std::vector<Shown> open = shownByOpenScreens(openedWith);
+    if (open.empty())
+        return {};
+    const Shown& shown = random.below(4) ? open.front() : random.pick(open);
+    const auto unknownOrNone = [&](const QString& held) {
+        const auto unknown = withUnknownRecord(held);
+        return unknown && random.below(2) ? Value(*unknown) : Value(0);
+    };
+    const auto passport = [&](const QString& map, const QString& key, const Value& change) {
+        return Value::object(
+            {{"passport", Value::object({{"id", App::db->passport->id}, {map, Value::object({{key, change}})}})}});
+    };
+    std::vector<int> kinds;
+    for (const int kind : {0, 1, 2})
+        if (kind == 0 ? !shown.pieces.empty() : kind == 1 ? !shown.heroes.empty() : shown.celebrations)
+            kinds.push_back(kind);
+    if (kinds.empty())
+        return {};
+    switch (random.pick(kinds)) {
+    case 0: {
+        const QString id = random.pick(shown.pieces);
+        return passport("equip", id, Value::object({{"item", unknownOrNone(App::db->passport->getEquip(id)->item)}}));
+    }
+    case 1: {
+        const QString id = random.pick(shown.heroes);
+        // A hero in the line-up is never taken away, so its template goes instead.
+        if (random.below(2) && !lineUp().contains(id))
+            return passport("playerhero", id, 0);
+        return passport("playerhero", id,
+                        Value::object({{"template", unknownOrNone(App::db->passport->getPlayerhero(id)->template_)}}));
+    }
+    default: {
+        // Lists travel whole: all of them again, one without its rewards.
+        amf::Writer writer;
+        writer.writeAmf3(Value::listOf(App::db->server->celebrations));
+        const Value all = amf::Reader(writer.bytes(), DataBase::aliases()).readAmf3();
+        // Gaps may have left holes in the list.
+        std::vector<Value> held;
+        std::ranges::copy_if(all.items(), std::back_inserter(held), &Value::isObject);
+        random.pick(held).set("rewards", Value::list());
+        return Value::object({{"server", Value::object({{"id", App::db->server->id}, {"celebrations", all}})}});
+    }
+    }
+}
+
 void printCoverage(const char* what, const std::set<QString>& all, const std::set<QString>& reached) {
     QStringList missed;
     std::ranges::set_difference(all, reached, std::back_inserter(missed));
@@ -144,11 +285,28 @@ protected:
             pushWithGaps(Value::object({{"passport", App::db->passport}}));
         else if (roll < 184 && App::db->passport)
             tellTheTruth();
+        // A popup stays for a few steps only, so while one shows something the changes come more often.
+        else if (App::db->passport && (roll < 234 || (roll < 434 && topShowsSomething())))
+            if (const Value change = changeUnderOpenScreens(openedWith, random); !change.isNothing()) {
+                server.push("updatecache", change);
+                ++changesUnderOpenScreens;
+            }
     }
 
     Random random{std::uint64_t(setting("RANDOM_SEED", 1))};
+    /// What each screen was last shown with, by its path.
+    std::map<QString, std::any> openedWith;
+    int changesUnderOpenScreens = 0;
 
 private:
+    bool topShowsSomething() const {
+        const Dialog* popup = App::dialog->topPopup();
+        for (const auto& [path, given] : openedWith)
+            if (popup && path.section(u'.', -1) == popup->name)
+                return !shownBy(path, given).empty();
+        return false;
+    }
+
     void pushWithGaps(const Value& delta) { server.push("updatecache", withGaps(delta, random)); }
 
     void tellTheTruth() {
@@ -228,11 +386,14 @@ QString topScreen() {
 struct FaultyPlay : RandomPlay {
     FaultyPlay() {
         server.tamper = [this](const Value& answer) { return random.below(5) ? answer : withGaps(answer, random); };
+        App::dialog->opening.connect(life,
+                                     [this](Panel&, const Screen& screen) { openedWith[screen.path] = screen.args; });
         uncaughtErrors().connect(life,
                                  [this](const QString& what) { caught << topScreen() + QStringLiteral(": ") + what; });
     }
     ~FaultyPlay() override {
-        std::printf("%lld errors reached the guard\n", static_cast<long long>(caught.size()));
+        std::printf("%d changes pushed under open screens, %lld errors reached the guard\n", changesUnderOpenScreens,
+                    static_cast<long long>(caught.size()));
         for (const QString& line : caught)
             std::printf("    %s\n", qUtf8Printable(line));
     }

@@ -71,6 +71,7 @@ std::shared_ptr<Panel> PanelManager::create(const QString& path) const {
 
 void PanelManager::initialise(Panel& panel, const Screen& screen, bool closeOther) {
     panel.closeOther = closeOther;
+    opening(panel, screen);
     table.find(screen.path)->init(panel, screen.args);
 }
 

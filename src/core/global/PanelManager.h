@@ -7,6 +7,8 @@
 class PanelManager : public DialogManager {
 public:
     PanelTable table;
+    /// Each screen as it is about to be initialised, with what it is shown with: for tools that follow the screens.
+    Signal<Panel&, const Screen&> opening;
 
     template <class View>
     void showPanel(ArgsOf<View> args = {}, bool closeOther = true) {

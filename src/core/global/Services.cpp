@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "base/Address.h"
+#include "base/Guard.h"
 #include "core/global/ChatManager.h"
 #include "core/global/EffectManager.h"
 #include "core/global/MyDragManager.h"
@@ -12,6 +13,9 @@
 #include "core/global/TipManager.h"
 #include "core/utils/UIPoolUtil.h"
 #include "db/DataBase.h"
+#include "ui/Markup.h"
+
+#include <cstdio>
 
 template <class T, class... Args>
 void Services::provide(Checked<T>& slot, Args&&... args) {
@@ -39,6 +43,15 @@ Services::Services(Clock& clock, const QString& root, Random seed, AudioOutput& 
                                             {Config::resPath, "the resources"}};
     };
     runtime.fetcher.onFailed.connect(life, [](const QString& what) { App::log->warn("Load error:", what); });
+    // The log is silent unless in development, and the screens draw around what is missing, so a player would
+    // otherwise never learn why buttons and backdrops are gone.
+    runtime.fetcher.onFileFailed.connect(life, [this](const QString& file) {
+        std::fprintf(stderr, "%s is missing or malformed\n", qUtf8Printable(file));
+        untold << file;
+        if (untold.size() == 1)
+            QMetaObject::invokeMethod(
+                &context, [this] { guarded([this] { tellBrokenFiles(); }); }, Qt::QueuedConnection);
+    });
 
     // They go in the reverse order, so the panels still find all that they use.
     lend(App::clock, clock);
@@ -59,6 +72,14 @@ Services::Services(Clock& clock, const QString& root, Random seed, AudioOutput& 
     provide(App::drag);
     provide(App::splash);
     provide(App::dialog);
+}
+
+void Services::tellBrokenFiles() {
+    // Files that fail together share one tip, which a second would replace.
+    QStringList lines;
+    for (const QString& file : std::exchange(untold, {}))
+        lines << "文件缺失或已损坏：" + escapeMarkup(file);
+    App::dialog->tip(lines.join("<br>"));
 }
 
 Services::~Services() {

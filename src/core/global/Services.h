@@ -21,7 +21,11 @@ private:
     void provide(Checked<T>& slot, Args&&... args);
     template <class T>
     void lend(Checked<T>& slot, T& service);
+    void tellBrokenFiles();
 
     Random random;
+    /// Named on standard error, and not yet to the player.
+    QStringList untold;
+    QObject context;
     Lifetime life;
 };

@@ -45,7 +45,7 @@ void BulkLoader::load(const QString& address, Callback<const Loaded&> done) {
     fetcher.fetch(address, [=, this](const std::optional<QByteArray>& bytes) {
         const Loaded picture = bytes ? decode(address, *bytes) : Loaded();
         if (bytes && picture.image.isNull())
-            fetcher.onFailed(fetcher.nameOf(address) + ": not a picture");
+            fetcher.failed(fetcher.nameOf(address), "not a picture");
         for (const auto& caller : waiting.take(address))
             guarded([&] { caller(picture); });
     });

@@ -22,7 +22,7 @@ void Fetcher::fetch(const QString& address, Done done, Progress progress) {
         --pending;
         guarded([&] {
             if (!bytes)
-                onFailed(named(resolved));
+                failed(named(resolved));
             done(bytes);
         });
     };
@@ -32,6 +32,14 @@ void Fetcher::fetch(const QString& address, Done done, Progress progress) {
     else
         QMetaObject::invokeMethod(
             &context, [=, this] { finish(readFile(resolved)); }, Qt::QueuedConnection);
+}
+
+void Fetcher::failed(const QString& file, const QString& reason) {
+    onFailed(reason.isEmpty() ? file : file + ": " + reason);
+    if (!failedFiles.contains(file)) {
+        failedFiles.insert(file);
+        onFileFailed(file);
+    }
 }
 
 QString Fetcher::nameOf(const QString& address) const {

@@ -3,6 +3,7 @@
 #include "anim/Timers.h"
 
 #include <QObject>
+#include <QSet>
 
 class QNetworkAccessManager;
 
@@ -28,8 +29,10 @@ public:
     std::function<QString(const QString&)> resolve = [](const QString& address) { return address; };
     /// Asked whenever a remote file is named, since the places may change.
     std::function<std::vector<Folder>()> folders = [] { return std::vector<Folder>(); };
-    /// Names what could not be had, as nameOf() does.
+    /// Names what could not be had, as nameOf() does, and then why after ": " when there is more to say.
     Signal<const QString&> onFailed;
+    /// Names each file that failed, once a run: a damaged library may fail picture by picture.
+    Signal<const QString&> onFileFailed;
 
     /// How messages name an address, which may hold secrets in its host, user, query or fragment: a local file by its
     /// path, a remote one by its path below the nearest of the folders ("ui/version from the resource server"), and
@@ -37,6 +40,8 @@ public:
     QString nameOf(const QString& address) const;
 
     void fetch(const QString& address, Done done, Progress progress = {});
+    /// Tells of a file, named as nameOf() names it, that could not be had or whose bytes are bad.
+    void failed(const QString& file, const QString& reason = {});
     bool busy() const { return pending > 0; }
 
 private:
@@ -47,6 +52,7 @@ private:
     QString root;
     Timers& timers;
     int pending = 0;
+    QSet<QString> failedFiles;
     QNetworkAccessManager* network = nullptr;
     /// Parent of all that is in flight.
     QObject context;

@@ -37,7 +37,7 @@ void Loader::enqueueLibrary(const QString& address, std::function<void(bool)> do
                          libraries.insert(address);
                      }
                  } catch (const DecodeError& error) {
-                     fetcher.onFailed(name + ": " + error.what());
+                     fetcher.failed(name, error.what());
                  }
                  done(libraries.contains(address));
              }});
@@ -51,7 +51,7 @@ Callback<const QString&> Loader::brokenPictureIn(const QString& library) {
                     &context,
                     [=, this] {
                         --reports;
-                        guarded([&] { fetcher.onFailed(library + ": " + what); });
+                        guarded([&] { fetcher.failed(library, what); });
                     },
                     Qt::QueuedConnection);
             }};

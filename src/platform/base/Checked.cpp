@@ -17,8 +17,9 @@ std::string nameOf(const std::type_info& type) {
 
 void throwMissing(const std::type_info& type, const MissingId* missing) {
     std::string what = "followed a reference to nothing: " + nameOf(type);
+    // An empty id is most often a field that the server cleared or never sent.
     if (missing)
-        what += " \"" + missing->id + "\"";
+        what += missing->id.empty() ? std::string(", looked up by an empty id") : " \"" + missing->id + "\"";
     throw std::logic_error(what);
 }
 

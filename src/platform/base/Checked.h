@@ -19,7 +19,7 @@ struct MissingId {
     void operator()(Object*) const {}
 };
 
-/// Names the type, and the id if a lookup made the empty reference.
+/// Names the type, and the id if a lookup made the empty reference, or that its id was empty.
 [[noreturn]] void throwMissing(const std::type_info& type, const MissingId* missing = nullptr);
 [[noreturn]] void throwOutOfRange(std::ptrdiff_t index, std::size_t size);
 

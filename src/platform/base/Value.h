@@ -74,11 +74,11 @@ public:
     Ref<T> as() const {
         return Ref<T>::narrow(sharedObject());
     }
-    /// The same for what was looked up by `key`: following the nothing names the key.
+    /// The same for what was looked up by `key`: following the nothing names the key, or says that it was empty.
     template <class T>
     Ref<T> as(const QString& key) const {
         const auto record = as<T>();
-        return record || key.isEmpty() ? record : Ref<T>::missing(key.toStdString());
+        return record ? record : Ref<T>::missing(key.toStdString());
     }
     const std::shared_ptr<Object>& sharedObject() const;
     const std::shared_ptr<Values>& sharedList() const;

@@ -98,14 +98,21 @@ void Node::removeFromParent() {
 }
 
 void Node::releaseFocus() {
-    if (Stage* root = stage(); root && root->focus() && contains(*root->focused.lock()))
-        root->setFocus(nullptr);
+    if (Stage* root = stage())
+        root->releaseFocus(*this);
 }
 
 void Node::setVisible(bool visible) {
-    // Keys typed into a field that cannot be seen would go astray.
-    if (change(isVisible, visible) && !visible && isOnStage)
+    // Before it hides, so that the field's composition is kept.
+    if (!visible && isVisible && isOnStage)
         releaseFocus();
+    change(isVisible, visible);
+}
+
+void Node::setDisabled(bool disabled) {
+    if (disabled && !isDisabled && isOnStage)
+        releaseFocus();
+    change(isDisabled, disabled);
 }
 
 void Node::removeChildren() {

@@ -88,8 +88,8 @@ public:
     void setAutoAlpha(double alpha);
     void setVisible(bool visible);
     void setGrey(bool grey) { change(isGrey, grey); }
-    /// Greyed, and a tap on it does nothing.
-    void setDisabled(bool disabled) { change(isDisabled, disabled); }
+    /// Greyed, and a tap on it does nothing; the fields below it give up the keyboard.
+    void setDisabled(bool disabled);
     void setClip(std::optional<QRectF> area) { change(clip, area); }
 
     /// Off: the pointer passes through the node and its children.

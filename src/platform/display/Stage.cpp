@@ -126,13 +126,6 @@ bool paintsOver(const Node& upper, const Node& lower) {
     return place(*a) > place(*b);
 }
 
-bool showing(const Node& node) {
-    for (const Node* at = &node; at; at = at->parent())
-        if (!at->visible())
-            return false;
-    return true;
-}
-
 } // namespace
 
 Stage::Stage(int width, int height) {
@@ -255,20 +248,61 @@ Qt::CursorShape Stage::pointerShape() const {
 
 Focusable* Stage::focus() const {
     const auto node = focused.lock();
-    return node && contains(*node) ? dynamic_cast<Focusable*>(node.get()) : nullptr;
+    return node && mayHold(*node) ? dynamic_cast<Focusable*>(node.get()) : nullptr;
+}
+
+bool Stage::mayHold(const Node& node) const {
+    const auto* field = dynamic_cast<const Focusable*>(&node);
+    if (!field || !field->takesKeys() || !contains(node))
+        return false;
+    // Keys typed into a field that cannot be seen or tapped would go astray.
+    for (const Node* at = &node; at; at = at->parent())
+        if (!at->visible() || at->disabled())
+            return false;
+    return true;
 }
 
 void Stage::setFocus(Node* node) {
-    if (focused.lock().get() == node)
+    if (!node) {
+        if (const auto field = focused.lock())
+            return releaseFocus(*field);
+        // Under covers, the claim that would be handed the keyboard first: the latest beneath the topmost cover.
+        Cover* top = nullptr;
+        for (Cover& cover : covers) {
+            std::erase_if(cover.taken, [](const auto& field) { return field.expired(); });
+            const auto window = cover.window.lock();
+            if (!cover.taken.empty() && window && contains(*window) &&
+                (!top || paintsOver(*window, *top->window.lock())))
+                top = &cover;
+        }
+        if (top)
+            top->taken.pop_back();
         return;
-    if (Cover* over = node ? coverOver(*node) : nullptr) {
+    }
+    if (focused.lock().get() == node || !mayHold(*node))
+        return;
+    if (Cover* over = coverOver(*node)) {
         std::erase_if(over->taken, [node](const auto& field) { return field.lock().get() == node; });
         over->taken.push_back(node->weak_from_this());
         return;
     }
-    if (focus())
-        onEndComposition(Composition::Commit);
-    moveFocus(node ? node->shared_from_this() : nullptr, false);
+    if (focused.lock())
+        onEndComposition(focus() ? Composition::Commit : Composition::Drop);
+    moveFocus(node->shared_from_this(), false);
+}
+
+void Stage::releaseFocus(const Node& within) {
+    for (Cover& cover : covers)
+        std::erase_if(cover.taken, [&](const auto& held) {
+            const auto field = held.lock();
+            return !field || within.contains(*field);
+        });
+    if (const auto field = focused.lock(); field && within.contains(*field)) {
+        // What a field that still takes keys holds is final before it lets go; what one that no longer does holds
+        // must not land in the next.
+        onEndComposition(focus() ? Composition::Commit : Composition::Drop);
+        moveFocus(nullptr, false);
+    }
 }
 
 void Stage::moveFocus(const std::shared_ptr<Node>& node, bool byCover) {
@@ -307,14 +341,14 @@ void Stage::uncover(const Node& window) {
     std::shared_ptr<Node> next;
     for (const auto& held : taken) {
         const auto field = held.lock();
-        if (!field || !contains(*field))
+        if (!field || !mayHold(*field))
             continue;
         if (Cover* over = coverOver(*field))
             over->taken.push_back(field);
         else
             next = field;
     }
-    if (next && !focus() && showing(*next))
+    if (next && !focus())
         moveFocus(next, true);
 }
 

@@ -24,6 +24,8 @@ public:
     virtual QRectF caretRect() const = 0;
     /// What the field takes, for the input method: digits only, or a secret that must not be learnt.
     virtual Qt::InputMethodHints inputHints() const = 0;
+    /// False while it takes no typing at all, as read-only text does.
+    virtual bool takesKeys() const { return true; }
 };
 
 /// How the input method is to end what it is composing.
@@ -68,9 +70,14 @@ public:
     /// True for the first to ask during a press, so that nested scrollers do not both move.
     bool claimDrag() { return !std::exchange(dragClaimed, true); }
 
+    /// The field that holds the keyboard, if it still may.
     Focusable* focus() const;
-    /// A field beneath a cover waits for the keyboard until nothing covers it.
+    /// The player moves the keyboard to `node`, which a field beneath a cover waits for until nothing covers it; a
+    /// node that may not hold it is ignored. Null takes it from the field that holds it, or under covers from the one
+    /// that would have it back first.
     void setFocus(Node* node);
+    /// The fields within `within` give up the keyboard, and those waiting beneath a cover their claim to it.
+    void releaseFocus(const Node& within);
     /// A modal window: the fields beneath it give up the keyboard while it stays, as a hidden field does, so that keys
     /// and the input method's window do not reach what the player cannot see. The one that held it has it back once
     /// no cover lies over it, after uncover().
@@ -93,6 +100,8 @@ private:
 
     static Chain chainOf(Node* node);
     static bool keepsKeyboard(const Node& field, const Chain& pressed);
+    /// Whether the node may hold the keyboard: a field that takes keys, on the stage, shown and not disabled.
+    bool mayHold(const Node& node) const;
     static void dispatch(const Chain& chain, PointerEvent event);
     Chain chainAt(QPointF position);
     void hover(const Chain& now);

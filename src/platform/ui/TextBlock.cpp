@@ -183,7 +183,7 @@ TextBlock::TextBlock(const RichText& text, const TextFormat& format) {
         return fits;
     };
     // Where the last line has no room for one more, the text keeps the lines it had rather than take another.
-    if (!layOut(format.wrapWidth > 0))
+    if (!layOut(format.wrapWidth > 0 && !format.typed))
         layOut(false);
     for (int i = 0; i < lines.lineCount(); ++i) {
         QTextLine line = lines.lineAt(i);

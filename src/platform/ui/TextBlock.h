@@ -25,6 +25,9 @@ struct TextFormat {
     /// 0 breaks lines only where the text does.
     double wrapWidth = 0;
     double leading = 0;
+    /// Text being typed keeps its lines as they fill: a character carried down to keep another company would move
+    /// between lines at each key.
+    bool typed = false;
 };
 
 /// The stretches (start, length) of a text that show as emoji pictures rather than as symbols of a text face: those

@@ -29,13 +29,17 @@ void TextInput::setText(const QString& text) {
 }
 
 void TextInput::setReadOnly(bool readOnly) {
+    if (props.readOnly == readOnly)
+        return;
+    // Also from beneath a popup, which would hand the keyboard back; while it still takes its composition.
+    if (readOnly && stage())
+        stage()->releaseFocus(*this);
     props.readOnly = readOnly;
-    if (readOnly && focused && stage())
-        stage()->setFocus(nullptr);
+    reshape();
 }
 
 void TextInput::focus() {
-    if (stage() && !props.readOnly)
+    if (stage())
         stage()->setFocus(this);
 }
 
@@ -58,11 +62,13 @@ QRectF TextInput::textArea() const {
 void TextInput::reshape() {
     const QRectF area = textArea();
     const RichText text = content();
-    block = std::make_unique<TextBlock>(text.text.isEmpty() && !focused ? RichText{props.hint} : text,
+    const bool hinting = text.text.isEmpty() && !focused;
+    block = std::make_unique<TextBlock>(hinting ? RichText{props.hint} : text,
                                         TextFormat{.size = double(props.size),
                                                    .align = props.align,
                                                    .wrapWidth = props.multiline ? area.width() : 0,
-                                                   .leading = props.leading});
+                                                   .leading = props.leading,
+                                                   .typed = !props.readOnly && !hinting});
     if (props.multiline)
         bar.setRange(block->size().height(), area.height());
     else
@@ -174,6 +180,8 @@ void TextInput::replaceSelection(QString typed) {
 
 void TextInput::compose(const QString& committed, const QString& pending, int caretInPending,
                         const QList<QTextLayout::FormatRange>& marks) {
+    if (props.readOnly)
+        return;
     composing = props.password ? QString() : pending;
     composingCaret = composing.isEmpty() ? 0 : std::min(caretInPending, int(composing.size()));
     composingMarks.clear();
@@ -212,6 +220,8 @@ bool TextInput::shortcut(int key) {
 }
 
 bool TextInput::key(const KeyEvent& event) {
+    if (props.readOnly)
+        return false;
     if (event.modifiers & Qt::ControlModifier)
         return shortcut(event.key);
     const bool selecting = event.modifiers & Qt::ShiftModifier;

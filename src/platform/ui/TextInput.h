@@ -57,6 +57,7 @@ public:
                  const QList<QTextLayout::FormatRange>& marks) override;
     QRectF caretRect() const override;
     Qt::InputMethodHints inputHints() const override;
+    bool takesKeys() const override { return !props.readOnly; }
 
 protected:
     QRectF paintedRect() const override { return rect(); }

@@ -1,11 +1,11 @@
 #include "plugin/gateway/FatalView.h"
 
+#include "display/Runtime.h"
 #include "game/ui/plugin/gateway/FatalUI.h"
 
-#include <cstdio>
-
 void showFatal(Stage& stage, const Host& host, const QString& file) {
-    std::fprintf(stderr, "%s is missing or malformed\n", qUtf8Printable(file));
+    // Named where every failed file is, so that one that was not found is not named twice.
+    Runtime::current().fetcher.failed(file);
     auto& view = stage.add<FatalUI>(at().named("FatalView"));
     view._tfInfo.setText("游戏无法启动\n文件缺失或已损坏：" + file);
     view._btnOK.onClick = [exit = host.exit] { exit(1); };

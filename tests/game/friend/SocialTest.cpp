@@ -197,6 +197,10 @@ TEST_F(SocialTest, AnInvitationRewardsBothSides) {
     closeAlert();
     EXPECT_EQ(numberIn(them().invitefriends, player().id), 60);
     EXPECT_EQ(ui.text("InviteListView._tfInvite"), "已接受邀请");
+    // The answer made the field read-only beneath the reward: it does not take the keyboard back.
+    EXPECT_FALSE(services.stage->focus());
+    ui.key(Qt::Key_Backspace);
+    EXPECT_EQ(ui.text("InviteListView._tfInvite"), "已接受邀请");
     tap("InviteListView._btnInvite");
     EXPECT_TRUE(ui.shows("用户已激活"));
 }

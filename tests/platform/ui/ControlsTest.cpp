@@ -354,6 +354,56 @@ TEST_F(Controls, AModalWindowTakesTheKeyboardFromTheFieldsBeneathUntilNothingCov
     EXPECT_EQ(stage.focus(), &filter);
 }
 
+TEST_F(Controls, AFieldThatMayNoLongerTakeKeysBeneathAModalWindowDoesNotGetTheKeyboardBack) {
+    Window window(runtime, stage);
+    InputMethod im(window, stage, life);
+    const std::vector<std::pair<const char*, std::function<void(Box & form, TextInput & name)>>> cases{
+        {"left as it was", {}},
+        {"made read-only", [](Box&, TextInput& name) { name.setReadOnly(true); }},
+        {"disabled", [](Box&, TextInput& name) { name.setDisabled(true); }},
+        {"its form disabled", [](Box& form, TextInput&) { form.setDisabled(true); }},
+        {"unfocused by its screen", [&](Box&, TextInput&) { stage.setFocus(nullptr); }},
+        {"removed", [](Box& form, TextInput&) { form.removeFromParent(); }},
+        {"removed and put back",
+         [&](Box& form, TextInput&) {
+             form.removeFromParent();
+             stage.addChildAt(form, 0);
+         }},
+        {"hidden and shown again",
+         [](Box&, TextInput& name) {
+             name.setVisible(false);
+             name.setVisible(true);
+         }},
+    };
+    for (const auto& [what, act] : cases) {
+        auto& form = stage.add<Box>(at(0, 0, 640, 200).named("form"));
+        auto& name = form.add<TextInput>(at(0, 0, 300, 40).named("name"));
+        auto& popup = stage.add<Box>(at(0, 300, 400, 200));
+        ui.tap("form.name");
+        im.send("guanyu");
+        im.candidate = "关羽";
+        stage.cover(popup);
+        if (act)
+            act(form, name);
+        popup.removeFromParent();
+        stage.uncover(popup);
+        const bool keeps = !act;
+        EXPECT_EQ(stage.focus() == &name, keeps) << what;
+        EXPECT_EQ(im.query(Qt::ImEnabled).toBool(), keeps) << what;
+        stage.key({Qt::Key_A, {}, "a"});
+        im.send("", "张");
+        EXPECT_EQ(name.text(), QString(keeps ? "关羽a张" : "关羽")) << what;
+        form.removeFromParent();
+        ui.advance(50);
+    }
+
+    // Whatever hands it keys, read-only text keeps its own.
+    auto& shown = stage.add<TextInput>(at(0, 0, 300, 40), {.text = "已接受邀请", .readOnly = true});
+    EXPECT_FALSE(shown.key({Qt::Key_A, {}, "a"}));
+    shown.compose("张", "fei", 3, {});
+    EXPECT_EQ(shown.shownText(), "已接受邀请");
+}
+
 TEST_F(Controls, AnInputThatLeavesTheStageGivesUpTheKeyboard) {
     auto& box = stage.add<Box>();
     auto& input = box.add<TextInput>(at(0, 0, 200, 40));
@@ -429,6 +479,22 @@ TEST(TextLayout, CarriesACharacterDownRatherThanLeaveOneAloneWithItsStop) {
     // Where the last line has no room for one more, the text keeps its lines rather than take another.
     EXPECT_EQ(linesOf("甲乙丙丁。」", 3), "甲乙丙/丁。」");
     EXPECT_EQ(linesOf("甲乙丁。", 2), "甲乙/丁。");
+}
+
+TEST_F(Controls, TypedTextKeepsItsLinesAsTheyFill) {
+    // Nine characters to a line, as in the layout above.
+    auto& box = stage.add<TextArea>(at(0, 0, 9 * 20 + 25, 200).named("box"), {.size = 20});
+    ui.tap("box");
+    const QPointF start = box.caretRect().topLeft();
+    const QString typed = "别忘了给武将穿上装备。再";
+    for (int count = 1; count <= typed.size(); ++count) {
+        stage.key({Qt::Key_unknown, {}, typed.mid(count - 1, 1)});
+        // The caret follows the last character typed, and so do the characters before it: none moves down.
+        const QPointF caret = box.caretRect().topLeft();
+        EXPECT_EQ(caret.y() > start.y(), count > 9) << count;
+        EXPECT_NEAR(caret.x() - start.x(), ((count - 1) % 9 + 1) * 20, 3) << count;
+    }
+    EXPECT_EQ(box.text(), typed);
 }
 
 TEST(Markup, IsAClosedInertSet) {

@@ -1,5 +1,7 @@
 #include "assets/AssetLibrary.h"
 #include "db/Records.h"
+#include "game/common/component/BitmapText.h"
+#include "kit/Lettering.h"
 #include "support/Printing.h"
 #include "support/SampleData.h"
 
@@ -51,6 +53,54 @@ TEST(SampleArt, TheLibrariesComeOutTheSameOnEveryRun) {
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         EXPECT_TRUE(copy.readAll() == packFile(path)) << qPrintable(path);
     }
+}
+
+/// The first and last row of a cell's ink.
+std::pair<int, int> inkRows(const QImage& strip, QRect cell) {
+    int top = -1, bottom = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (strip.pixelColor(x, y).alpha() > 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+TEST(SampleArt, EveryCharacterOfAGlyphStripSharesOneSizeAndBaseline) {
+    // Against the "0" of its strip, each character's ink reaches as far up and down as its outline in the font does.
+    const AssetLibrary library(packFile("ui/assets/dialog.swf"));
+    for (const Glyphs& font :
+         {glyphs::num, glyphs::green, glyphs::money, glyphs::level, glyphs::lucky, glyphs::red, glyphs::large}) {
+        const QImage strip = library.bitmap(font.skin);
+        const QString characters = font.dict;
+        ASSERT_FALSE(strip.isNull()) << font.skin;
+        const int width = strip.width() / int(characters.size());
+        const auto ink = [&](QChar character) {
+            return inkRows(strip, QRect(int(characters.indexOf(character)) * width, 0, width, strip.height()));
+        };
+        const QRectF zero = art::glyphs("0", 100).boundingRect();
+        // The digits fill about three quarters of a cell.
+        const double perUnit = strip.height() * .73 / zero.height();
+        const auto [zeroTop, zeroBottom] = ink('0');
+        for (const QChar character : characters) {
+            const QRectF outline = art::glyphs(character, 100).boundingRect();
+            const auto [top, bottom] = ink(character);
+            EXPECT_NEAR(top - zeroTop, (outline.top() - zero.top()) * perUnit, 1)
+                << font.skin << " " << character.toLatin1();
+            EXPECT_NEAR(bottom - zeroBottom, (outline.bottom() - zero.bottom()) * perUnit, 1)
+                << font.skin << " " << character.toLatin1();
+        }
+    }
+}
+
+TEST(SampleArt, WordsOnOneBandShareItsHeightThoughADigitReachesLower) {
+    // As the VIP badges are drawn, which fit each word to the plate: a taller word came out smaller and higher.
+    const art::Letters band{.band = "VIP0123456789"};
+    const int height = art::word("VIP0", band).height();
+    for (int level = 1; level <= 12; ++level)
+        EXPECT_EQ(art::word("VIP" + QString::number(level), band).height(), height) << "VIP" << level;
+    EXPECT_GT(height, art::word("VIP0").height());
 }
 
 TEST(SampleArt, ASkinKeepsItsColoursAndTransparency) {

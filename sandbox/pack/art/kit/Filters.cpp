@@ -155,7 +155,7 @@ QImage worn(QImage picture) {
     return picture;
 }
 
-QImage cropped(const QImage& picture) {
+QImage cropped(const QImage& picture, bool keepHeight) {
     const int width = picture.width();
     int left = width, right = -1, top = picture.height(), bottom = -1;
     for (int y = 0; y < picture.height(); ++y) {
@@ -166,6 +166,8 @@ QImage cropped(const QImage& picture) {
                 top = std::min(top, y), bottom = y;
             }
     }
+    if (keepHeight)
+        top = 0, bottom = picture.height() - 1;
     return right < 0 ? picture : picture.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 

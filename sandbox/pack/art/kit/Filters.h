@@ -22,7 +22,7 @@ QImage toned(QImage picture, QColor colour, double share = 1);
 QImage mottled(QImage picture, double strength);
 /// Eats holes into the picture, like a dry seal.
 QImage worn(QImage picture);
-QImage cropped(const QImage& picture);
+QImage cropped(const QImage& picture, bool keepHeight = false);
 QImage padded(const QImage& picture, int margin);
 QImage turned(const QImage& picture, double degrees);
 /// Frames of one size, the first on top.

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 namespace art {
 namespace {
@@ -54,11 +56,17 @@ Path glyphsIn(const QString& text, QRectF area) {
 
 QImage word(const QString& text, const Letters& letters) {
     const Path shape = glyphs(text, letters.size);
-    const QRectF bounds = inset(shape.boundingRect(), -letters.size * .06);
+    QRectF reach = shape.boundingRect();
+    if (!letters.band.isEmpty()) {
+        const QRectF band = glyphs(letters.band, letters.size).boundingRect();
+        reach.setTop(std::min(reach.top(), band.top()));
+        reach.setBottom(std::max(reach.bottom(), band.bottom()));
+    }
+    const QRectF bounds = inset(reach, -letters.size * .06);
     Canvas canvas(bounds.width(), bounds.height());
     const QImage flat = face(canvas, shape.translated(-bounds.topLeft()), letters.size * .036, letters.colour);
     const int edge = std::max(1, qRound(letters.size * .065));
-    return cropped(outlined(embossed(flat, letters.size * .035, .55), edge, letters.edge));
+    return cropped(outlined(embossed(flat, letters.size * .035, .55), edge, letters.edge), !letters.band.isEmpty());
 }
 
 QString upright(const QString& text) {
@@ -68,21 +76,28 @@ QString upright(const QString& text) {
 QImage digitStrip(const QString& characters, QSize cell, QColor colour) {
     constexpr int fine = 4;
     const double width = cell.width() * fine, height = cell.height() * fine, edge = height * .075;
-    const QRectF zero = glyphs("0", 100).boundingRect();
-    const double scale = (height - 3.6 * edge) / zero.height();
+    // One size and one baseline for the whole strip: a character fitted to its cell on its own came out smaller and
+    // higher than the others. A sign that reaches beyond the digits shrinks them all a little instead.
+    std::vector<Path> shapes;
+    QRectF reach = glyphs("0", 100).boundingRect();
+    const double zero = reach.height();
+    for (const QChar character : characters) {
+        shapes.push_back(glyphs(character, 100));
+        reach |= shapes.back().boundingRect();
+    }
+    const double scale = std::min((height - 3.6 * edge) / zero, (height - 3 * edge) / reach.height());
+    const double baseline =
+        std::clamp(height - 1.9 * edge, 1.5 * edge - reach.top() * scale, height - 1.5 * edge - reach.bottom() * scale);
 
     Path row;
     row.setFillRule(Qt::WindingFill);
     for (int i = 0; i < characters.size(); ++i) {
-        Path shape = QTransform::fromScale(scale, scale).map(glyphs(characters[i], 100));
-        if (shape.boundingRect().height() > height - 3 * edge)
-            shape = glyphsIn(characters[i], {0, 3.6 * edge - height, width, height - 3.6 * edge});
+        const Path shape = QTransform::fromScale(scale, scale).map(shapes[i]);
         const QRectF bounds = shape.boundingRect();
         const double squeeze = std::min(1.0, (width - 2.5 * edge) / bounds.width());
         // A full stop advances by half a cell only.
         const double centre = width * (i + (characters[i] == '.' ? .3 : .5));
-        row.addPath(
-            QTransform(squeeze, 0, 0, 1, centre - bounds.center().x() * squeeze, height - 1.9 * edge).map(shape));
+        row.addPath(QTransform(squeeze, 0, 0, 1, centre - bounds.center().x() * squeeze, baseline).map(shape));
     }
     Canvas canvas(width * double(characters.size()), height);
     canvas.stroke(row, ink, 2.7 * edge);

@@ -11,6 +11,9 @@ struct Letters {
     /// The height of a character in pixels.
     double size = 60;
     QColor edge{0x2a, 0x10, 0x08};
+    /// Characters whose reach above and below the line the picture keeps, cropped only at its sides: words drawn on
+    /// one band share their size and baseline wherever they are fitted, though one has a digit that reaches lower.
+    QString band;
 };
 
 /// Held while a font is asked for outlines, sizes or a drawing. The art is drawn on many threads, and fonts asked on

@@ -23,7 +23,8 @@ QImage rules(const Subject& campaign) {
 
 QImage vipBadge(const Subject& vip) {
     Canvas canvas(plate({168, 66}, {.colour = lacquer, .rimWidth = 3, .radius = 14}));
-    canvas.place(word("VIP" + vip.uuid), inset(canvas.area(), 11));
+    // On the band of every level's characters, so that each level's letters stand at one size and height.
+    canvas.place(word("VIP" + vip.uuid, {.band = "VIP0123456789"}), inset(canvas.area(), 11));
     return canvas.done();
 }
 
