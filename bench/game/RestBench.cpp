@@ -164,19 +164,22 @@ void rest_main(benchmark::State& state) {
 }
 
 /// Every popup over each screen that opens it, as the gallery opens it and as tapping what each screen of the gallery
-/// shows brings it up, two taps deep: the share of a core (per cent) that each takes at rest, by the screens shown.
+/// shows brings it up, two taps deep: the share of a core (per cent) that each takes at rest, by the screens shown;
+/// and the worst of them, whose screens the label names.
 void rest_popups(benchmark::State& state) {
     for (auto _ : state) {
         Resting game;
         std::map<QString, double> shares;
         double worst = 0;
+        QString worstStack;
         const auto measure = [&](const std::vector<Shown>& shown) {
             const QString stack = stackOf(shown);
             if (shares.contains(stack))
                 return;
             const Rest still = rest(game, game.screen);
             shares[stack] = still.share * 100;
-            worst = std::max(worst, still.share * 100);
+            if (still.share * 100 > worst)
+                worst = still.share * 100, worstStack = stack;
         };
         const std::vector<Scene> scenes = Scenes::all();
         for (const Scene& scene : scenes) {
@@ -196,6 +199,7 @@ void rest_popups(benchmark::State& state) {
             state.counters[pair.toStdString()] = share;
         state.counters["pairs"] = double(shares.size());
         state.counters["worst_pct"] = worst;
+        state.SetLabel("worst: " + worstStack.toStdString());
     }
 }
 

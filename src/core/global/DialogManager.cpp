@@ -57,8 +57,11 @@ void DialogManager::popup(Dialog& dialog, bool closeOther) {
     modal->addChildAt(dialog, slotFor(*modal, dialog));
     maskTheTopmost();
     // The fields beneath are out of reach behind the mask, and so out of the keyboard's.
-    if (Stage* root = stage())
+    if (Stage* root = stage()) {
         root->cover(dialog);
+        // Through the mask the eye cannot follow what moves beneath, and repainting it through every popup costs much.
+        root->holdBeneath(&mask);
+    }
     // After the cover, or the others would hand the keyboard back on their way out. Only one that stays above
     // itself replaces those that do.
     if (closeOther)

@@ -316,9 +316,14 @@ void Node::findCover(const QTransform& outer, double alpha, QRect within, const 
 
 template <std::size_t N>
 void Node::paintTree(const std::array<const Canvas*, N>& outers, const QRect& area,
-                     const std::array<Fading, N>& fadings, const Node*& cover) const {
-    if (!isVisible || !meets(painted, area))
+                     const std::array<Fading, N>& fadings, const Node*& cover, HeldBeneath* held) const {
+    if (!isVisible || !meets(painted, area) || (held && held->passed))
         return;
+    if (held && this == held->veil && !held->making) {
+        if (cover == this)
+            cover = nullptr;
+        return;
+    }
     std::array<double, N> opacities;
     bool shows = false;
     for (std::size_t k = 0; k < N; ++k) {
@@ -358,15 +363,17 @@ void Node::paintTree(const std::array<const Canvas*, N>& outers, const QRect& ar
                 paint(*canvas);
     for (const auto& child : childNodes)
         if (child->isVisible && meets(child->painted, area))
-            child->paintTree(inner, area, fadings, cover);
+            child->paintTree(inner, area, fadings, cover, held);
     for (const Canvas* canvas : inner)
         if (canvas && clip)
             canvas->painter.restore();
+    if (held && this == held->veil)
+        held->passed = true;
 }
 
 template void Node::paintTree<1>(const std::array<const Canvas*, 1>&, const QRect&, const std::array<Fading, 1>&,
-                                 const Node*&) const;
+                                 const Node*&, HeldBeneath*) const;
 template void Node::paintTree<2>(const std::array<const Canvas*, 2>&, const QRect&, const std::array<Fading, 2>&,
-                                 const Node*&) const;
+                                 const Node*&, HeldBeneath*) const;
 template void Node::paintTree<4>(const std::array<const Canvas*, 4>&, const QRect&, const std::array<Fading, 4>&,
-                                 const Node*&) const;
+                                 const Node*&, HeldBeneath*) const;

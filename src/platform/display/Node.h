@@ -30,6 +30,13 @@ struct Fading {
     double otherOpacity = 0;
 };
 
+/// In one walk of the tree: the node beneath which the stage paints from the picture that it holds, and whether the
+/// walk makes that picture, which takes in the node and all before it and stops there.
+struct HeldBeneath {
+    const Node* veil = nullptr;
+    bool making = false, passed = false;
+};
+
 /// One element of the display tree. Nodes are made with std::make_shared or add<T>(); a parent keeps its children
 /// alive, and one that is removed lasts until the frame's end.
 ///
@@ -219,10 +226,11 @@ private:
                    const Node*& cover) const;
     /// Paints nothing that lies beneath `cover`, and clears it on reaching it. One walk paints onto each canvas,
     /// with the nodes that its fading names at their opacities there: the ends of a fade share the walk. A canvas
-    /// left null skips this part of the tree.
+    /// left null skips this part of the tree. Where `held` is given, its veil and what lies beneath are in a picture
+    /// already, unless the walk makes it.
     template <std::size_t N>
     void paintTree(const std::array<const Canvas*, N>& outers, const QRect& area, const std::array<Fading, N>& fadings,
-                   const Node*& cover) const;
+                   const Node*& cover, HeldBeneath* held = nullptr) const;
 
     Node* parentNode = nullptr;
     std::vector<std::shared_ptr<Node>> childNodes;

@@ -140,6 +140,7 @@ void Stage::resized() {
     const qsizetype frameBytes = toInt64(width() * height()) * 4;
     cache.setBudget(std::max(leastBudget, frameBytes * framesKept), std::max(leastSized, frameBytes * framesSized));
     damage = rect().toRect();
+    dropHeld();
     onResize();
 }
 
@@ -355,7 +356,78 @@ Stage::Cover* Stage::coverOver(const Node& node) {
     return top;
 }
 
+void Stage::holdBeneath(Node* veil) {
+    if (held.veil.lock().get() == veil)
+        return;
+    held.veil = veil ? veil->weak_from_this() : std::weak_ptr<Node>();
+    dropHeld();
+}
+
+void Stage::dropHeld() {
+    if (!held.picture.isNull())
+        memory::letGo(held.picture.sizeInBytes());
+    held.picture = {};
+}
+
+const Node* Stage::standingVeil() const {
+    const auto veil = held.veil.lock();
+    if (!veil || !contains(*veil) || veil->dirtyBelow || veil->painted.isEmpty())
+        return nullptr;
+    for (const Node* at = veil.get(); at; at = at->parent())
+        if (at->dirty || !at->isVisible || at->opacity < 1)
+            return nullptr;
+    return veil.get();
+}
+
+void Stage::collectBeneath() {
+    const Node* veil = standingVeil();
+    if (!veil || held.picture.isNull()) {
+        dropHeld();
+        return;
+    }
+    std::vector<Node*> line;
+    for (Node* at = const_cast<Node*>(veil); at; at = at->parent())
+        line.insert(line.begin(), at);
+    QRegion beneath;
+    QTransform transform;
+    QRect within = rect().toRect();
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        const Node& node = *line[k];
+        transform = node.toParent() * transform;
+        if (node.clip)
+            within &= transform.mapRect(*node.clip).toAlignedRect();
+        for (const auto& child : node.children()) {
+            if (child.get() == line[k + 1])
+                break;
+            child->collectDamage(transform, within, false, beneath, nullptr);
+        }
+    }
+    damage += beneath - veil->painted;
+}
+
+void Stage::holdPicture(const QPainter& painter) {
+    const Node* veil = standingVeil();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QSize size = (this->size() * ratio).toSize();
+    if (!veil) {
+        dropHeld();
+        return;
+    }
+    if (!held.picture.isNull() && held.picture.devicePixelRatio() == ratio && held.picture.size() == size)
+        return;
+    dropHeld();
+    const auto* device = dynamic_cast<const QImage*>(painter.device());
+    held.picture = QImage(size, device && device->format() == QImage::Format_ARGB32_Premultiplied
+                                    ? QImage::Format_ARGB32_Premultiplied
+                                    : QImage::Format_RGB32);
+    held.picture.setDevicePixelRatio(ratio);
+    QPainter onto(&held.picture);
+    HeldBeneath making{veil, true};
+    paintRegion<1>({&onto}, QRegion(veil->painted), {}, {}, nullptr, &making);
+}
+
 QRegion Stage::takeDamage() {
+    collectBeneath();
     std::vector<std::weak_ptr<Node>> fades;
     // The same as what changed, but a breath by its figure's shape: most of its rectangle beside a fade's does not
     // change what the fade's ends hold.
@@ -404,7 +476,9 @@ QRegion Stage::takeDamage() {
 void Stage::render(QPainter& painter, const QRegion& region, Onto onto) {
     if (!region.isEmpty())
         cache.nextFrame();
+    collectBeneath();
     collectDamage({}, rect().toRect(), false, damage, nullptr);
+    holdPicture(painter);
     for (FadeEnds& ends : fadeEnds) {
         ends.stale += damage & ends.rect;
         if (onto == Onto::Anything)
@@ -526,7 +600,7 @@ bool Stage::paintFade(QPainter& painter, const QRegion& area, const std::shared_
 
 template <std::size_t N>
 void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion& region, QPoint origin,
-                        const std::array<Fading, N>& fadings, const std::vector<QRect>* changed) {
+                        const std::array<Fading, N>& fadings, const std::vector<QRect>* changed, HeldBeneath* making) {
     // Qt's painter hands each blend of more than 95 rows to its thread pool and waits for it: a wake-up pair for
     // every picture, which costs more than the blend at these sizes. Bands below that stay on this thread.
     constexpr int band = 64;
@@ -535,10 +609,18 @@ void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion&
     for (std::size_t k = 0; k < N; ++k)
         outers[k] =
             &canvases[k].emplace(Canvas{*painters[k], cache, QTransform::fromTranslate(-origin.x(), -origin.y())});
+    const qreal ratio = painters[0]->device()->devicePixelRatio();
+    const Node* veil =
+        making || held.picture.isNull() || held.picture.devicePixelRatio() != ratio ? nullptr : standingVeil();
     for (const QRect& whole : columnsOf(region)) {
         // Under a backdrop that fills the rectangle, nothing need be painted: not even the black.
         const Node* cover = nullptr;
         findCover({}, 1, rect().toRect(), whole, fadings[0], cover);
+        // Nor beneath a veil that holds what lies beneath in a picture, unless a cover lies over it.
+        const bool fromHeld = veil && veil->painted.contains(whole) && !(cover && paintsOver(*cover, *veil));
+        if (fromHeld)
+            cover = veil;
+        HeldBeneath beneath{fromHeld ? veil : nullptr};
         for (int top = whole.top(); top <= whole.bottom(); top += band) {
             QRect area(whole.left(), top, whole.width(), std::min(band, whole.bottom() + 1 - top));
             // Only what changed, which across a breath's band is narrower than its rectangle.
@@ -547,11 +629,16 @@ void Stage::paintRegion(const std::array<QPainter*, N>& painters, const QRegion&
             for (QPainter* painter : painters) {
                 painter->save();
                 painter->setClipRect(area.translated(-origin));
-                if (!cover)
+                if (fromHeld)
+                    painter->drawImage(QPointF(area.translated(-origin).topLeft()), held.picture,
+                                       QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+                else if (!cover)
                     painter->fillRect(area.translated(-origin), Qt::black);
             }
             const Node* beneathUntil = cover;
-            paintTree(outers, area, fadings, beneathUntil);
+            if (making)
+                making->passed = false;
+            paintTree(outers, area, fadings, beneathUntil, making ? making : fromHeld ? &beneath : nullptr);
             for (QPainter* painter : painters)
                 painter->restore();
         }

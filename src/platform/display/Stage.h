@@ -84,6 +84,10 @@ public:
     void cover(Node& window);
     void uncover(const Node& window);
 
+    /// A veil, as the dark mask beneath a popup: while it stands still at full opacity, what lies beneath it is painted
+    /// once and held in a picture, and changes there wait until it moves, fades or goes. Null for none.
+    void holdBeneath(Node* veil);
+
     bool needsPaint() const { return dirty || dirtyBelow || !damage.isEmpty(); }
     /// What changed since the last call.
     QRegion takeDamage();
@@ -107,7 +111,17 @@ private:
     /// the least. Where `changed` is given, the device holds all of `region` but those rectangles as it is to be.
     template <std::size_t N>
     void paintRegion(const std::array<QPainter*, N>& painters, const QRegion& region, QPoint origin,
-                     const std::array<Fading, N>& fadings, const std::vector<QRect>* changed = nullptr);
+                     const std::array<Fading, N>& fadings, const std::vector<QRect>* changed = nullptr,
+                     HeldBeneath* making = nullptr);
+    /// The veil, if it stands: shown at full opacity, and nothing of it or its ancestors changed since the last
+    /// collection of damage.
+    const Node* standingVeil() const;
+    /// Collects what changed in the nodes painted before a standing veil whose picture is held, but its ancestors, and
+    /// keeps of it only what lies beyond the veil; where the veil does not stand, lets go of its picture.
+    void collectBeneath();
+    void dropHeld();
+    /// Makes the picture of the veil and what lies beneath it, at the device's ratio, once it stands.
+    void holdPicture(const QPainter& painter);
     /// Paints what a fading node covers from its two ends, and where two fading nodes overlap, from their four ends;
     /// each kept until what lies beneath or above changes.
     QRegion paintFades(QPainter& painter, const QRegion& region);
@@ -138,6 +152,11 @@ private:
 
     PictureCache cache;
     QRegion damage;
+    struct Held {
+        std::weak_ptr<Node> veil;
+        /// Null while the veil does not stand, or until it is made.
+        QImage picture;
+    } held;
     /// What takeDamage() last gave, and what of it changed: a breath's rectangle takes in much that it left as it was.
     QRegion given;
     std::vector<QRect> changedOfGiven;

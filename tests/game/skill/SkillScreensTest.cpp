@@ -1,6 +1,7 @@
 #include "game/gamefront/skill/SkillListAddView.h"
 #include "game/gamefront/skill/SkillListUpgradeView.h"
 #include "game/gamefront/skill/SkillSelectView.h"
+#include "routes/hero.h"
 #include "support/GameTest.h"
 #include "support/Gear.h"
 
@@ -28,6 +29,29 @@ TEST_F(SkillScreens, TheListSortsAndFiltersByGrade) {
     ui.tap("SortItemView._mcType0");
     ui.tap("SortItemView._btnOk");
     EXPECT_THAT(listed<SkillListUpgradeView>(), ElementsAre("skill_1:a", "skill_2:a"));
+}
+
+TEST_F(SkillScreens, TheChooserOverTheHeroDetailPaintsNothingWhileOnlyTheFiguresBeneathBreathe) {
+    Stage& stage = *services.stage;
+    stage.setSize(1920, 1080);
+    open<HeroShipInfoView>({.heroId = stagedHero(*this).id});
+    open<SkillListAddView>({1, stagedHero(*this).id, stagedHero(*this).skill2}, false);
+    const auto paintedOver = [&](int frames) {
+        ui.picture();
+        double pixels = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            ui.advance(services.runtime.frameInterval);
+            for (const QRect& rect : stage.takeDamage())
+                pixels += double(rect.width()) * rect.height();
+        }
+        return pixels;
+    };
+    EXPECT_EQ(paintedOver(30), 0);
+    EXPECT_TRUE(services.runtime.nextWork()) << "the figures still breathe";
+
+    ui.tap("SkillListAddView.close");
+    ui.rest();
+    EXPECT_GT(paintedOver(30), 0) << "the detail's figure shows its breath again, under the mask too";
 }
 
 TEST_F(SkillScreens, TheChooserTakesASkillFromAnotherHero) {

@@ -593,6 +593,57 @@ TEST_P(Images, PartialRepaintsOfFiguresAddUpToAFullOne) {
     }
 }
 
+TEST_P(Images, BeneathAStandingVeilChangesWaitInAPictureUntilItMovesFadesOrGoes) {
+    runtime.assets.addBitmap("figure", figure({80, 100}, QRect(25, 10, 30, 80)));
+    Image& beneath = stage.add<Image>(at(100, 100), {"figure"});
+    Rectangle& glow = stage.add<Rectangle>(at(300, 120, 60, 60), {.colour = 0xffd040});
+    Node& veil = stage.add<Box>(at().named("veil"));
+    veil.add<Rectangle>(at(0, 0, 640, 480).faded(0.8));
+    Node& popup = stage.add<Box>(at(200, 150));
+    popup.add<Rectangle>(at(0, 0, 240, 160).faded(0.9), {.colour = 0x304050});
+    Image& above = popup.add<Image>(at(20, 20), {"figure"});
+    stage.holdBeneath(&veil);
+    // The whole stage painted as it is, beneath the veil too.
+    const auto asItIs = [&] {
+        stage.holdBeneath(nullptr);
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        stage.holdBeneath(&veil);
+        return whole;
+    };
+    // The whole stage painted again, from the picture held beneath the veil.
+    const auto fromHeld = [&] {
+        QImage whole(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        stage.render(painter, whole.rect());
+        return whole;
+    };
+    EXPECT_THAT(ui.picture(), samePixelsAs(asItIs())) << "the held picture is what the tree paints";
+
+    const QImage before = ui.picture();
+    beneath.setScale(1.01);
+    glow.setAlpha(0.6);
+    EXPECT_TRUE(stage.takeDamage().isEmpty());
+    EXPECT_EQ(ui.picture(), before);
+
+    // What changes above the veil is painted over the held picture, which shows no seam around it.
+    above.setX(60);
+    const QImage partial = ui.picture();
+    EXPECT_THAT(partial, samePixelsAs(fromHeld())) << "over the held picture";
+    EXPECT_NE(partial, asItIs()) << "the breath and the glow still wait";
+
+    for (const auto& [what, change] :
+         std::vector<std::pair<const char*, std::function<void()>>>{{"fades", [&] { veil.setAlpha(0.5); }},
+                                                                    {"stands again", [&] { veil.setAlpha(1); }},
+                                                                    {"moves", [&] { veil.setX(10); }},
+                                                                    {"goes", [&] { veil.removeFromParent(); }}}) {
+        change();
+        beneath.setScale(beneath.scaleX() + 0.01);
+        EXPECT_THAT(ui.picture(), samePixelsAs(asItIs())) << what;
+    }
+}
+
 ON_EITHER_PATH(Images);
 
 } // namespace
