@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
 #include <set>
 
@@ -112,7 +113,10 @@ struct Path {
 };
 
 void replay(Client& game, const Path& path) {
-    App::dialog->closeAll();
+    // A tap may have logged out or changed server.
+    if (!App::db->passport)
+        game.enterGrown();
+    App::dialog->closeAll(true);
     App::dialog->showPanel<GameFrontView>();
     game.ui.rest();
     path.scene->show(game);
@@ -178,8 +182,11 @@ void rest_popups(benchmark::State& state) {
                 return;
             const Rest still = rest(game, game.screen);
             shares[stack] = still.share * 100;
-            if (still.share * 100 > worst)
+            if (still.share * 100 > worst) {
                 worst = still.share * 100, worstStack = stack;
+                state.counters["worst_fps"] = still.framesPerSecond;
+                state.counters["worst_pixels_per_frame"] = still.pixelsPerFrame;
+            }
         };
         const std::vector<Scene> scenes = Scenes::all();
         for (const Scene& scene : scenes) {
@@ -191,7 +198,10 @@ void rest_popups(benchmark::State& state) {
                 if (const auto shown = dialogs(); shown.size() > 1 && shown.back().popup)
                     measure(shown);
                 crawl(game, path, 1, measure);
-            } catch (const std::exception&) {
+            } catch (const std::exception& failure) {
+                // Its stacks go unmeasured: say which and why, so that the count can be read.
+                std::fprintf(stderr, "rest_popups: %s not reached: %s\n", qUtf8Printable(scene.name),
+                             qUtf8Printable(QString(failure.what()).section(u'\n', 0, 0)));
                 state.counters["scenes_failed"] += 1;
             }
         }
