@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <set>
 
 namespace {
@@ -172,7 +173,7 @@ void rest_main(benchmark::State& state) {
 /// and the worst of them, whose screens the label names.
 void rest_popups(benchmark::State& state) {
     for (auto _ : state) {
-        Resting game;
+        auto game = std::make_unique<Resting>();
         std::map<QString, double> shares;
         double worst = 0;
         QString worstStack;
@@ -180,7 +181,7 @@ void rest_popups(benchmark::State& state) {
             const QString stack = stackOf(shown);
             if (shares.contains(stack))
                 return;
-            const Rest still = rest(game, game.screen);
+            const Rest still = rest(*game, game->screen);
             shares[stack] = still.share * 100;
             if (still.share * 100 > worst) {
                 worst = still.share * 100, worstStack = stack;
@@ -192,17 +193,29 @@ void rest_popups(benchmark::State& state) {
         for (const Scene& scene : scenes) {
             if (scene.beforeLogin || scene.name.contains(u'-'))
                 continue;
-            try {
-                Path path{&scene, {}};
-                replay(game, path);
-                if (const auto shown = dialogs(); shown.size() > 1 && shown.back().popup)
-                    measure(shown);
-                crawl(game, path, 1, measure);
-            } catch (const std::exception& failure) {
-                // Its stacks go unmeasured: say which and why, so that the count can be read.
-                std::fprintf(stderr, "rest_popups: %s not reached: %s\n", qUtf8Printable(scene.name),
-                             qUtf8Printable(QString(failure.what()).section(u'\n', 0, 0)));
-                state.counters["scenes_failed"] += 1;
+            for (bool afresh = false;; afresh = true) {
+                try {
+                    Path path{&scene, {}};
+                    replay(*game, path);
+                    if (const auto shown = dialogs(); shown.size() > 1 && shown.back().popup)
+                        measure(shown);
+                    crawl(*game, path, 1, measure);
+                    break;
+                } catch (const std::exception& failure) {
+                    // Earlier taps may have spent what the scene needs (energy, a draw, an entry): once more on a
+                    // new role.
+                    if (!afresh) {
+                        game.reset();
+                        game = std::make_unique<Resting>();
+                        continue;
+                    }
+                    // The stacks after where it stopped go unmeasured: say which and why, so that the count can be
+                    // read.
+                    std::fprintf(stderr, "rest_popups: %s left unfinished: %s\n", qUtf8Printable(scene.name),
+                                 qUtf8Printable(QString(failure.what()).section(u'\n', 0, 0)));
+                    state.counters["scenes_failed"] += 1;
+                    break;
+                }
             }
         }
         for (const auto& [pair, share] : shares)
