@@ -25,7 +25,8 @@ struct Rest {
 Rest rest(Client& game, QImage& screen, double seconds = 1) {
     Stage& stage = *game.services.stage;
     Runtime& runtime = game.services.runtime;
-    game.ui.settle();
+    // What came last, such as a popup that a push brought, has come to rest by then.
+    game.ui.rest();
     {
         QPainter painter(&screen);
         stage.takeDamage();
