@@ -25,8 +25,7 @@ struct Rest {
 Rest rest(Client& game, QImage& screen, double seconds = 1) {
     Stage& stage = *game.services.stage;
     Runtime& runtime = game.services.runtime;
-    // What came last, such as a popup that a push brought, has come to rest by then.
-    game.ui.rest();
+    game.ui.settle();
     {
         QPainter painter(&screen);
         stage.takeDamage();
@@ -118,6 +117,9 @@ void replay(Client& game, const Path& path) {
     // A tap may have logged out or changed server.
     if (!App::db->passport)
         game.enterGrown();
+    // A tournament that a tap entered would bring each round's result over whatever comes next.
+    if (App::db->passport->qualifier > 0)
+        game.edit([](sandbox::Turn& turn) { turn.player().qualifier = 0; });
     App::dialog->closeAll(true);
     App::dialog->showPanel<GameFrontView>();
     game.ui.rest();
@@ -129,10 +131,9 @@ void replay(Client& game, const Path& path) {
     }
 }
 
-/// Taps everything on the topmost screen of `path`, and each popup that comes up over a screen as one does goes to
-/// `found` with the screens beneath it; from those, `depth` more taps down.
-void crawl(Client& game, const Path& path, int depth,
-           const std::function<void(const std::vector<Shown>& shown)>& found) {
+/// Taps everything on the topmost screen of `path`, and calls `found` each time a popup comes up over a screen as one
+/// does; from those, `depth` more taps down.
+void crawl(Client& game, const Path& path, int depth, const std::function<void()>& found) {
     replay(game, path);
     const auto before = dialogs();
     if (before.empty())
@@ -150,7 +151,7 @@ void crawl(Client& game, const Path& path, int depth,
             continue;
         Path next{path.scene, path.taps};
         next.taps.push_back(tap);
-        found(now);
+        found();
         if (depth > 0)
             crawl(game, next, depth - 1, found);
         asBefore = false;
@@ -178,16 +179,33 @@ void rest_popups(benchmark::State& state) {
         std::map<QString, double> shares;
         double worst = 0;
         QString worstStack;
-        const auto measure = [&](const std::vector<Shown>& shown) {
+        // What stands once the screens have come to rest, as long as it stands: a push may bring a popup, such as a
+        // round's result, which is put away before the stack is measured again; a popup that closes by itself takes
+        // its stack's figure with it.
+        const auto measure = [&] {
+            game->ui.rest();
+            const auto shown = dialogs();
             const QString stack = stackOf(shown);
-            if (shares.contains(stack))
+            if (shown.size() < 2 || !shown.back().popup || shares.contains(stack))
                 return;
-            const Rest still = rest(*game, game->screen);
-            shares[stack] = still.share * 100;
-            if (still.share * 100 > worst) {
-                worst = still.share * 100, worstStack = stack;
-                state.counters["worst_fps"] = still.framesPerSecond;
-                state.counters["worst_pixels_per_frame"] = still.pixelsPerFrame;
+            for (int tries = 0; tries < 3; ++tries) {
+                const Rest still = rest(*game, game->screen);
+                if (stackOf(dialogs()) == stack) {
+                    shares[stack] = still.share * 100;
+                    if (still.share * 100 > worst) {
+                        worst = still.share * 100, worstStack = stack;
+                        state.counters["worst_fps"] = still.framesPerSecond;
+                        state.counters["worst_pixels_per_frame"] = still.pixelsPerFrame;
+                    }
+                    return;
+                }
+                for (auto now = dialogs(); now.size() > shown.size() && stackOf(now).startsWith(stack + u'>');
+                     now = dialogs()) {
+                    now.back().dialog->close();
+                    game->ui.rest();
+                }
+                if (stackOf(dialogs()) != stack)
+                    return;
             }
         };
         const std::vector<Scene> scenes = Scenes::all();
@@ -198,8 +216,7 @@ void rest_popups(benchmark::State& state) {
                 try {
                     Path path{&scene, {}};
                     replay(*game, path);
-                    if (const auto shown = dialogs(); shown.size() > 1 && shown.back().popup)
-                        measure(shown);
+                    measure();
                     crawl(*game, path, 1, measure);
                     break;
                 } catch (const std::exception& failure) {
