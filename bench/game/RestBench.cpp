@@ -179,33 +179,26 @@ void rest_popups(benchmark::State& state) {
         std::map<QString, double> shares;
         double worst = 0;
         QString worstStack;
-        // What stands once the screens have come to rest, as long as it stands: a push may bring a popup, such as a
-        // round's result, which is put away before the stack is measured again; a popup that closes by itself takes
-        // its stack's figure with it.
+        // What stands once the screens have come to rest. A stack that changes while it is measured, as a popup
+        // that closes by itself, is not at rest: it is named, and its figure left out.
         const auto measure = [&] {
             game->ui.rest();
             const auto shown = dialogs();
             const QString stack = stackOf(shown);
             if (shown.size() < 2 || !shown.back().popup || shares.contains(stack))
                 return;
-            for (int tries = 0; tries < 3; ++tries) {
-                const Rest still = rest(*game, game->screen);
-                if (stackOf(dialogs()) == stack) {
-                    shares[stack] = still.share * 100;
-                    if (still.share * 100 > worst) {
-                        worst = still.share * 100, worstStack = stack;
-                        state.counters["worst_fps"] = still.framesPerSecond;
-                        state.counters["worst_pixels_per_frame"] = still.pixelsPerFrame;
-                    }
-                    return;
-                }
-                for (auto now = dialogs(); now.size() > shown.size() && stackOf(now).startsWith(stack + u'>');
-                     now = dialogs()) {
-                    now.back().dialog->close();
-                    game->ui.rest();
-                }
-                if (stackOf(dialogs()) != stack)
-                    return;
+            const Rest still = rest(*game, game->screen);
+            if (const QString after = stackOf(dialogs()); after != stack) {
+                std::fprintf(stderr, "rest_popups: %s left out: it became %s\n", qUtf8Printable(stack),
+                             qUtf8Printable(after));
+                state.counters["stacks_changed"] += 1;
+                return;
+            }
+            shares[stack] = still.share * 100;
+            if (still.share * 100 > worst) {
+                worst = still.share * 100, worstStack = stack;
+                state.counters["worst_fps"] = still.framesPerSecond;
+                state.counters["worst_pixels_per_frame"] = still.pixelsPerFrame;
             }
         };
         const std::vector<Scene> scenes = Scenes::all();
